@@ -1,0 +1,29 @@
+// Text files of the programs: UTF-8 when the bytes are valid UTF-8, otherwise
+// code page 936.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+namespace sonette {
+
+enum class TextEncoding {
+    Utf8,        // valid UTF-8, no byte-order mark
+    Utf8WithBom, // valid UTF-8 after a leading byte-order mark, which is dropped
+    Cp936,       // anything else, decoded as GB18030 (a superset of code page 936)
+};
+
+struct DecodedText {
+    QString text;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// Never fails: bytes that are neither valid UTF-8 nor valid GB18030 decode to
+// U+FFFD each, and the rest of the text is kept.
+DecodedText decode_text(QByteArrayView bytes);
+
+// The inverse, so that a list read in code page 936 is written back in it.
+QByteArray encode_text(const QString& text, TextEncoding encoding);
+
+} // namespace sonette
