@@ -4,6 +4,7 @@
 
 #include "platform/playback_component.h"
 
+#include <QSet>
 #include <QStringList>
 
 namespace sonette {
@@ -15,6 +16,7 @@ public:
     {
         calls << QStringLiteral("102 ") + full_path;
         clip = full_path;
+        failure_pending = unplayable.contains(full_path);
     }
     void play() override
     {
@@ -27,13 +29,31 @@ public:
         sounding = false;
     }
 
-    void finish_clip() { m_listener->play_state_changed(kStatePlaying, kStateStopped); }
+    void finish_clip() { listener_state(kStatePlaying, kStateStopped); }
+    void listener_state(int previous_state, int new_state)
+    {
+        m_listener->play_state_changed(previous_state, new_state);
+    }
     void open_clip() { m_listener->clip_opened(); }
     void fail_clip() { m_listener->clip_failed(QStringLiteral("cannot play ") + clip); }
+    // Reports the failure of every unplayable clip set, as the event loop of
+    // a real component would, until the listener stops setting such clips.
+    int deliver_failures()
+    {
+        int delivered = 0;
+        while (failure_pending) {
+            failure_pending = false;
+            ++delivered;
+            fail_clip();
+        }
+        return delivered;
+    }
 
     QStringList calls; // "258", "102 <path>", "257" in the order made
     QString clip;
     bool sounding = false;
+    QSet<QString> unplayable; // clips that fail when set
+    bool failure_pending = false;
 
 private:
     Listener* m_listener = nullptr;

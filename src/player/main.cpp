@@ -1,0 +1,74 @@
+// Sonette: the composition root of the player.
+#include "platform/mpv_playback.h"
+#include "platform/qmessage_box.h"
+#include "platform/qprocess_launcher.h"
+#include "platform/qsettings_store.h"
+#include "platform/qt_window_effects.h"
+#include "player/fm_player.h"
+#include "player/player.h"
+#include "player/player_controller.h"
+#include "shared/fmChoise.h"
+#include "shared/list_chooser.h"
+#include "shared/widgets.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QScreen>
+
+namespace {
+
+// fontconfig does not map the Chinese system font names to a font that has
+// Chinese glyphs, so the program does.
+void substitute_chinese_fonts()
+{
+    const QStringList cjk{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Serif CJK SC"),
+                          QStringLiteral("WenQuanYi Zen Hei")};
+    for (const char* name : {"宋体", "SimSun", "新宋体", "NSimSun"})
+        QFont::insertSubstitutions(QString::fromUtf8(name), cjk);
+}
+
+int screen_width_twips()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? sonette::twips_from_pixels(screen->geometry().width()) : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    using namespace sonette;
+
+    // libmpv loads on its own thread while the windows are built.
+    MpvPlayback playback(MpvPlaybackOptions::from_environment());
+
+    substitute_chinese_fonts();
+    QSettingsStore settings;
+    QMessageBoxShower messages;
+    QProcessLauncher launcher;
+    QtWindowEffects effects;
+
+    const QString program_dir = QCoreApplication::applicationDirPath();
+    const QString command_line = command_line_text(QCoreApplication::arguments().mid(1));
+
+    PlaylistModel model;
+    Player player(playback, model);
+    PlayerController controller({settings, messages, launcher, effects}, player, model,
+                                program_dir, command_line);
+    fm_player window(controller, player);
+
+    QObject::connect(&controller, &PlayerController::end_program, &app,
+                     [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QObject::connect(&controller, &PlayerController::chooser_waiting, &window,
+                     [&controller](ListChooser& chooser) {
+                         auto* chooser_window =
+                             new fmChoise(chooser, [&controller] { controller.chooser_closed(); });
+                         chooser_window->show();
+                     });
+
+    window.show();
+    controller.start_up(window_id(&window), screen_width_twips(), {});
+    return QApplication::exec();
+}

@@ -1,0 +1,32 @@
+// The play/pause image of the player: a drawn glyph stretched over the
+// button, with a border while the playing state is on.
+#pragma once
+
+#include <QWidget>
+
+namespace sonette {
+
+class PlayButton final : public QWidget {
+    Q_OBJECT
+public:
+    explicit PlayButton(QWidget* parent);
+
+    void set_pressed_look(bool pressed);
+    bool has_pressed_look() const { return m_pressed_look; }
+
+signals:
+    void clicked();
+    void hovered();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+
+private:
+    bool m_pressed_look = false;
+    bool m_left_down = false;
+};
+
+} // namespace sonette

@@ -1,0 +1,148 @@
+#include "player/player.h"
+
+#include <utility>
+
+namespace sonette {
+
+Player::Player(PlaybackComponent& component, PlaylistModel& model, QObject* parent)
+    : QObject(parent), m_component(component), m_model(model)
+{
+    m_component.set_listener(this);
+}
+
+Player::~Player() { m_component.set_listener(nullptr); }
+
+void Player::play_pause()
+{
+    m_playing = !m_playing;
+    apply_playing_state();
+    emit playing_changed(m_playing);
+}
+
+void Player::next()
+{
+    // A command of the user (or the loader) starts a new round of attempts.
+    m_failures_in_a_row = 0;
+    step_forward();
+}
+
+void Player::previous()
+{
+    m_failures_in_a_row = 0;
+    step_backward();
+}
+
+void Player::toggle_repeat()
+{
+    m_repeating = !m_repeating;
+    emit repeat_changed(m_repeating);
+}
+
+void Player::clear_list()
+{
+    m_model.clear();
+    report_current();
+    emit list_changed();
+}
+
+void Player::set_list(PlaylistEntries entries)
+{
+    m_model.load(std::move(entries));
+    report_current();
+    emit list_changed();
+}
+
+void Player::step_forward()
+{
+    m_direction = Direction::Forward;
+    m_component.stop();
+    if (m_model.is_empty())
+        return;
+    int position = m_model.current() + 1;
+    if (position >= m_model.count())
+        position = 0;
+    m_model.set_current(position);
+    hand_over_current();
+}
+
+void Player::step_backward()
+{
+    m_direction = Direction::Backward;
+    m_component.stop();
+    if (m_model.is_empty())
+        return;
+    // With no entry current (-1) this also lands on the last entry.
+    int position = m_model.current() - 1;
+    if (position < 0)
+        position = m_model.count() - 1;
+    m_model.set_current(position);
+    hand_over_current();
+}
+
+void Player::hand_over_current()
+{
+    m_component.set_clip(m_model.path(m_model.current()));
+    apply_playing_state();
+}
+
+void Player::apply_playing_state()
+{
+    if (m_playing)
+        m_component.play();
+    else
+        m_component.stop();
+    changetip();
+    m_model.highlight_current();
+    report_current();
+}
+
+void Player::changetip()
+{
+    const int current = m_model.current();
+    QString tip;
+    if (current >= 0 && current < m_model.ls_name.count()) {
+        tip = QString::number(current + 1) + QLatin1Char('/') +
+              QString::number(m_model.ls_name.count()) + QStringLiteral("  ") +
+              m_model.name(current);
+    }
+    if (tip != m_tip) {
+        m_tip = tip;
+        emit tip_changed(m_tip);
+    }
+}
+
+void Player::report_current()
+{
+    if (m_model.current() == m_reported_current)
+        return;
+    m_reported_current = m_model.current();
+    emit current_changed(m_reported_current);
+}
+
+void Player::play_state_changed(int previous_state, int new_state)
+{
+    if (previous_state != kStatePlaying || new_state != kStateStopped)
+        return;
+    m_failures_in_a_row = 0;
+    // With repeat on the current entry steps back (through -1 for the first
+    // entry), so the step forward starts the same entry again.
+    if (m_repeating)
+        m_model.set_current(m_model.current() - 1);
+    step_forward();
+}
+
+void Player::clip_opened() { m_failures_in_a_row = 0; }
+
+void Player::clip_failed(const QString& reason)
+{
+    (void)reason;
+    ++m_failures_in_a_row;
+    if (m_failures_in_a_row >= m_model.count())
+        return;
+    if (m_direction == Direction::Forward)
+        step_forward();
+    else
+        step_backward();
+}
+
+} // namespace sonette

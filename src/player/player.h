@@ -1,0 +1,76 @@
+// The player's playback commands: play/pause, next, previous, repeat and the
+// end of a clip, carried out on the playlist model and the playback component.
+//
+// The playing state changes only through play_pause(); next, previous and the
+// end of a clip leave it as it is, so while it is off they still move the
+// current entry and hand the new clip over, and nothing sounds. The list
+// wraps at both ends and never stops by itself.
+//
+// A clip that cannot be played is passed over in the direction of the move
+// that reached it, with the same steps as that move; once every entry has
+// failed in a row since a clip last opened, the player stays on the entry it
+// reached and waits for the user.
+#pragma once
+
+#include "platform/playback_component.h"
+#include "player/playlist_model.h"
+
+#include <QObject>
+#include <QString>
+
+namespace sonette {
+
+class Player final : public QObject, private PlaybackComponent::Listener {
+    Q_OBJECT
+public:
+    Player(PlaybackComponent& component, PlaylistModel& model, QObject* parent = nullptr);
+    ~Player() override;
+
+    bool is_playing() const { return m_playing; }
+    bool is_repeating() const { return m_repeating; }
+    // "<position + 1>/<count>  <display name>"; empty while no entry is current.
+    const QString& tip() const { return m_tip; }
+
+    void play_pause();
+    void next();
+    void previous();
+    void toggle_repeat();
+    // Refreshes the entry tip after the list changed around the current entry.
+    void changetip();
+
+    // The loader's two halves: empty the model, then fill it; no entry is
+    // current afterwards until next() runs.
+    void clear_list();
+    void set_list(PlaylistEntries entries);
+
+signals:
+    void playing_changed(bool playing);
+    void repeat_changed(bool repeating);
+    void current_changed(int position);
+    void tip_changed(const QString& tip);
+    void list_changed();
+
+private:
+    enum class Direction { Forward, Backward };
+
+    void play_state_changed(int previous_state, int new_state) override;
+    void clip_opened() override;
+    void clip_failed(const QString& reason) override;
+
+    void step_forward();
+    void step_backward();
+    void hand_over_current();
+    void apply_playing_state();
+    void report_current();
+
+    PlaybackComponent& m_component;
+    PlaylistModel& m_model;
+    bool m_playing = true;
+    bool m_repeating = false;
+    QString m_tip;
+    int m_reported_current = -1;
+    Direction m_direction = Direction::Forward;
+    int m_failures_in_a_row = 0;
+};
+
+} // namespace sonette

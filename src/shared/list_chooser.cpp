@@ -1,0 +1,150 @@
+#include "shared/list_chooser.h"
+
+#include "shared/version.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <utility>
+
+namespace sonette {
+
+namespace {
+const QString kApplication = QStringLiteral("Sonette");
+const QString kLastList = QStringLiteral("LastList");
+
+// A new name must stay a plain file name in the program directory.
+bool is_plain_file_name(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
+           name != QLatin1String("..");
+}
+} // namespace
+
+ChooserHost ChooserHost::player(std::function<void()> load_pls)
+{
+    return {QStringLiteral("Main"), player_title(), std::move(load_pls)};
+}
+
+ChooserHost ChooserHost::editor(std::function<void()> load_ps)
+{
+    return {QStringLiteral("Setwright"), editor_title(), std::move(load_ps)};
+}
+
+QString command_line_text(const QStringList& arguments_after_program)
+{
+    return arguments_after_program.join(QLatin1Char(' '));
+}
+
+QStringList list_catalogue(const QString& program_dir)
+{
+    return QDir(program_dir).entryList({QStringLiteral("*.lst")}, QDir::Files, QDir::Name);
+}
+
+ListChooser::ListChooser(SettingsStore& settings, MessageBox& messages, QString program_dir,
+                         QString command_line, QString& current_list_name, ChooserHost host)
+    : m_settings(settings),
+      m_messages(messages),
+      m_program_dir(std::move(program_dir)),
+      m_command_line(std::move(command_line)),
+      m_current_list_name(current_list_name),
+      m_host(std::move(host))
+{
+}
+
+ListChooser::Opening ListChooser::open()
+{
+    if (!m_command_line.isEmpty()) {
+        m_current_list_name = m_command_line;
+        accept();
+        return Opening::Accepted;
+    }
+    m_current_list_name = m_settings.value(kApplication, m_host.settings_section, kLastList, {});
+    if (!m_current_list_name.isEmpty()) {
+        accept();
+        return Opening::Accepted;
+    }
+    fill_list();
+    if (m_catalogue.size() == 1) {
+        m_current_list_name = m_catalogue.first();
+        accept();
+        return Opening::Accepted;
+    }
+    if (m_catalogue.isEmpty())
+        m_current_list_name = kEmptyCatalogue;
+    return Opening::WaitingForUser;
+}
+
+void ListChooser::accept()
+{
+    m_settings.set_value(kApplication, m_host.settings_section, kLastList, m_current_list_name);
+    m_accepted = true;
+    if (m_host.loader)
+        m_host.loader();
+}
+
+void ListChooser::fill_list()
+{
+    m_catalogue = list_catalogue(m_program_dir);
+    m_selection = -1;
+}
+
+void ListChooser::select(int row)
+{
+    m_selection = row >= 0 && row < m_catalogue.size() ? row : -1;
+}
+
+void ListChooser::click(int row)
+{
+    if (row < 0 || row >= m_catalogue.size())
+        return;
+    m_selection = row;
+    m_rename_enabled = true;
+    m_new_name = m_catalogue.at(row);
+}
+
+void ListChooser::choose()
+{
+    if (m_selection < 0)
+        return;
+    m_current_list_name = m_catalogue.at(m_selection);
+    accept();
+}
+
+void ListChooser::rename()
+{
+    if (m_selection < 0)
+        return;
+    const QString old_name = m_catalogue.at(m_selection);
+    QString new_name = m_new_name;
+    if (!new_name.endsWith(QLatin1String("lst")))
+        new_name += QLatin1String(".lst");
+    if (!is_plain_file_name(m_new_name) || !is_plain_file_name(new_name)) {
+        m_messages.show(QStringLiteral("无效的列表文件名：") + m_new_name, m_host.message_title,
+                        MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    if (new_name == old_name)
+        return;
+    // One atomic step: the old name disappears only when the new file is
+    // complete, and a list of the new name is replaced whole or not at all.
+    const QByteArray from = QFile::encodeName(list_path(old_name));
+    const QByteArray to = QFile::encodeName(list_path(new_name));
+    (void)std::rename(from.constData(), to.constData());
+    m_new_name.clear();
+    fill_list();
+}
+
+ListChooser::Closing ListChooser::close() const
+{
+    return m_current_list_name.isEmpty() ? Closing::EndProgram : Closing::Closed;
+}
+
+QString ListChooser::list_path(const QString& name) const
+{
+    return QDir(m_program_dir).filePath(name);
+}
+
+} // namespace sonette

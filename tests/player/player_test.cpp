@@ -1,0 +1,242 @@
+// Player: the playback commands on the model and the component.
+#include "player/player.h"
+
+#include "fake_playback.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace sonette {
+namespace {
+
+PlaylistEntries entries_of(int count)
+{
+    PlaylistEntries entries;
+    for (int i = 0; i < count; ++i) {
+        entries.paths.push_back(QStringLiteral("/music/%1.mp3").arg(i));
+        entries.names.push_back(QString::number(i));
+    }
+    return entries;
+}
+
+QString clip(int i) { return QStringLiteral("/music/%1.mp3").arg(i); }
+
+class PlayerTest : public testing::Test {
+protected:
+    void load(int count)
+    {
+        player.set_list(entries_of(count));
+        player.next();
+        playback.calls.clear();
+    }
+
+    FakePlayback playback;
+    PlaylistModel model;
+    Player player{playback, model};
+};
+
+// The loader's next must make entry 0 current and start it.
+TEST_F(PlayerTest, FirstNextAfterLoadStartsEntryZero)
+{
+    player.set_list(entries_of(3));
+    player.next();
+    EXPECT_EQ(model.current(), 0);
+    EXPECT_EQ(playback.calls, QStringList({"258", "102 " + clip(0), "257"}));
+    EXPECT_EQ(model.ls_name.selection(), 0);
+    EXPECT_EQ(model.ls.selection(), 0);
+}
+
+// Both ends of the list wrap.
+TEST_F(PlayerTest, NextAndPreviousWrap)
+{
+    load(3);
+    model.set_current(2);
+    player.next();
+    EXPECT_EQ(model.current(), 0);
+    player.previous();
+    EXPECT_EQ(model.current(), 2);
+    EXPECT_EQ(playback.calls, QStringList({"258", "102 " + clip(0), "257", "258",
+                                           "102 " + clip(2), "257"}));
+}
+
+// Previous with no entry current must not go to -2.
+TEST_F(PlayerTest, PreviousWithNothingCurrentGoesToLastEntry)
+{
+    player.set_list(entries_of(3));
+    player.previous();
+    EXPECT_EQ(model.current(), 2);
+}
+
+// The end of a clip advances; with repeat on, entry 0 passes through -1 and
+// starts again.
+TEST_F(PlayerTest, EndOfClipAdvancesOrRepeats)
+{
+    load(3);
+    playback.finish_clip();
+    EXPECT_EQ(model.current(), 1);
+
+    player.toggle_repeat();
+    model.set_current(0);
+    playback.calls.clear();
+    playback.finish_clip();
+    EXPECT_EQ(model.current(), 0);
+    EXPECT_EQ(playback.calls, QStringList({"258", "102 " + clip(0), "257"}));
+}
+
+// Only the pair (3, 0) is the end of a clip.
+TEST_F(PlayerTest, OtherPlayStatePairsAreIgnored)
+{
+    load(3);
+    for (auto [from, to] : {std::pair{0, 3}, {3, 3}, {1, 0}, {0, 0}})
+        playback.listener_state(from, to);
+    EXPECT_EQ(model.current(), 0);
+    EXPECT_TRUE(playback.calls.isEmpty());
+}
+
+// While paused, next moves the entry and the tip and nothing sounds; play
+// then starts that entry.
+TEST_F(PlayerTest, PausedNextMovesWithoutSounding)
+{
+    load(3);
+    player.play_pause();
+    EXPECT_FALSE(player.is_playing());
+    playback.calls.clear();
+    player.next();
+    EXPECT_EQ(playback.calls, QStringList({"258", "102 " + clip(1), "258"}));
+    EXPECT_EQ(player.tip(), QStringLiteral("2/3  1"));
+    EXPECT_FALSE(playback.sounding);
+    player.play_pause();
+    EXPECT_TRUE(playback.sounding);
+    EXPECT_EQ(playback.clip, clip(1));
+}
+
+// The tip of a one-entry list just loaded.
+TEST_F(PlayerTest, TipOfOneEntryList)
+{
+    PlaylistEntries entries;
+    entries.paths = {QStringLiteral("/a/only song.mp3")};
+    entries.names = {QStringLiteral("only song")};
+    player.set_list(std::move(entries));
+    player.next();
+    EXPECT_EQ(player.tip(), QStringLiteral("1/1  only song"));
+}
+
+// Commands on an empty list do nothing harmful and hand nothing over.
+TEST_F(PlayerTest, EmptyListCommandsAreHarmless)
+{
+    player.set_list({});
+    player.next();
+    player.previous();
+    player.play_pause();
+    player.play_pause();
+    playback.finish_clip();
+    playback.fail_clip();
+    EXPECT_EQ(model.current(), -1);
+    EXPECT_EQ(player.tip(), QString());
+    EXPECT_FALSE(playback.calls.join(' ').contains("102"));
+}
+
+// Repeat flips once per toggle and reports each change.
+TEST_F(PlayerTest, RepeatToggleReports)
+{
+    QSignalSpy spy(&player, &Player::repeat_changed);
+    player.toggle_repeat();
+    player.toggle_repeat();
+    ASSERT_EQ(spy.count(), 2);
+    EXPECT_TRUE(spy.at(0).at(0).toBool());
+    EXPECT_FALSE(spy.at(1).at(0).toBool());
+}
+
+struct UnplayableCase {
+    const char* name;
+    int count;
+    std::vector<int> unplayable;
+    int start;         // current entry before the command
+    bool forward;      // next (true) or previous (false)
+    bool playing;
+    int expected;      // current entry afterwards
+    int failures;      // failures reported
+};
+
+class UnplayableTest : public testing::TestWithParam<UnplayableCase> {};
+
+// An unplayable entry is passed over in the direction of the move; when
+// every entry failed in a row the player stays where it got to.
+TEST_P(UnplayableTest, PassesOverInDirectionOfMove)
+{
+    const UnplayableCase& c = GetParam();
+    SCOPED_TRACE(c.name);
+    FakePlayback playback;
+    PlaylistModel model;
+    Player player(playback, model);
+    player.set_list(entries_of(c.count));
+    for (int i : c.unplayable)
+        playback.unplayable.insert(clip(i));
+    if (!c.playing)
+        player.play_pause();
+    model.set_current(c.start);
+    if (c.forward)
+        player.next();
+    else
+        player.previous();
+    EXPECT_EQ(playback.deliver_failures(), c.failures);
+    EXPECT_EQ(model.current(), c.expected);
+    EXPECT_EQ(player.is_playing(), c.playing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, UnplayableTest,
+    testing::Values(
+        UnplayableCase{"first_forward", 4, {0}, -1, true, true, 1, 1},
+        UnplayableCase{"middle_forward", 4, {1, 2}, 0, true, true, 3, 2},
+        UnplayableCase{"last_forward_wraps", 4, {3}, 2, true, true, 0, 1},
+        UnplayableCase{"middle_backward", 4, {2, 1}, 3, false, true, 0, 2},
+        UnplayableCase{"first_backward_wraps", 4, {0}, 1, false, true, 3, 1},
+        UnplayableCase{"paused_too", 4, {1}, 0, true, false, 2, 1},
+        UnplayableCase{"all_forward_stops", 3, {0, 1, 2}, 0, true, true, 0, 3},
+        UnplayableCase{"all_backward_stops", 3, {0, 1, 2}, 0, false, true, 0, 3},
+        UnplayableCase{"single_entry", 1, {0}, -1, true, true, 0, 1}),
+    [](const testing::TestParamInfo<UnplayableCase>& info) { return info.param.name; });
+
+// The end of a clip moves forwards past an unplayable entry.
+TEST_F(PlayerTest, EndOfClipPassesOverUnplayable)
+{
+    load(3);
+    playback.unplayable.insert(clip(1));
+    playback.finish_clip();
+    EXPECT_EQ(playback.deliver_failures(), 1);
+    EXPECT_EQ(model.current(), 2);
+}
+
+// After all entries failed, a new command of the user starts another round.
+TEST_F(PlayerTest, UserCommandStartsNewRoundAfterAllFailed)
+{
+    player.set_list(entries_of(3));
+    for (int i = 0; i < 3; ++i)
+        playback.unplayable.insert(clip(i));
+    player.next();
+    EXPECT_EQ(playback.deliver_failures(), 3);
+    EXPECT_EQ(model.current(), 2);
+    playback.unplayable.remove(clip(1));
+    player.next();
+    EXPECT_EQ(playback.deliver_failures(), 1);
+    EXPECT_EQ(model.current(), 1);
+}
+
+// A clip that opened ends the run of failures: a later failure of it starts
+// a new count instead of stopping at once.
+TEST_F(PlayerTest, OpenedClipEndsRunOfFailures)
+{
+    player.set_list(entries_of(3));
+    playback.unplayable = {clip(0), clip(1)};
+    player.next();
+    EXPECT_EQ(playback.deliver_failures(), 2);
+    ASSERT_EQ(model.current(), 2);
+    playback.open_clip();
+    playback.fail_clip();
+    EXPECT_EQ(playback.deliver_failures(), 2);
+    EXPECT_EQ(model.current(), 1);
+}
+
+} // namespace
+} // namespace sonette
