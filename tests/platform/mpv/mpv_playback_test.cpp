@@ -1,0 +1,390 @@
+// MpvPlayback against the real libmpv on its null output, with clips made at
+// test time.
+#include "platform/mpv_playback.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace sonette {
+namespace {
+
+constexpr int kTimeoutMs = 20000;
+
+// Records the notifications in order: "opened", "ended", "failed".
+class Recorder final : public PlaybackComponent::Listener {
+public:
+    void play_state_changed(int previous_state, int new_state) override
+    {
+        events << QStringLiteral("state %1,%2").arg(previous_state).arg(new_state);
+        if (on_ended && previous_state == kStatePlaying && new_state == kStateStopped)
+            on_ended();
+    }
+    void clip_opened() override { events << QStringLiteral("opened"); }
+    void clip_failed(const QString& reason) override
+    {
+        events << QStringLiteral("failed");
+        reasons << reason;
+    }
+
+    int count(const char* event) const { return events.count(QLatin1String(event)); }
+
+    QStringList events;
+    QStringList reasons;
+    std::function<void()> on_ended;
+};
+
+const QString kEnded = QStringLiteral("state 3,0");
+
+// Runs the event loop until done() holds or the timeout passes.
+bool wait_until(const std::function<bool()>& done, int timeout_ms = kTimeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
+    poll.start(5);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+bool run_ffmpeg(const QStringList& arguments)
+{
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{"-v", "error", "-y", "-f", "lavfi"} + arguments);
+    return ffmpeg.waitForFinished(30000) && ffmpeg.exitStatus() == QProcess::NormalExit
+           && ffmpeg.exitCode() == 0;
+}
+
+bool write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString sine(double seconds, int rate)
+{
+    return QStringLiteral("sine=f=440:d=%1:r=%2").arg(seconds).arg(rate);
+}
+
+// MPEG-1 Layer I, 32 kbit/s, 48 kHz, mono: a 4-byte header and an all-zero
+// bit allocation make a 32-byte frame of silence, 384 samples long.
+QByteArray layer1_silence(int frames)
+{
+    QByteArray frame(32, '\0');
+    frame[0] = char(0xFF);
+    frame[1] = char(0xFF); // sync, MPEG-1, Layer I, no CRC
+    frame[2] = char(0x14); // 32 kbit/s, 48 kHz, no padding
+    frame[3] = char(0xC0); // single channel
+    return frame.repeated(frames);
+}
+
+// A RealAudio 1.0 (.ra version 3) header: 14.4 kbit/s frames follow it
+// unchanged, 20 bytes per 20 ms.
+QByteArray ra3_header()
+{
+    QByteArray body(8, '\0');
+    body += QByteArray::fromHex("EA60"); // bytes per minute: 60000
+    body += QByteArray(4, '\0');
+    body += QByteArray(4, '\0'); // empty title, author, copyright, comment
+    body += QByteArray(1, '\0');
+    body += QByteArray("\x04lpcJ", 5);
+    QByteArray header(".ra\xFD\x00\x03", 6);
+    header += char(0);
+    header += char(body.size());
+    return header + body;
+}
+
+class MpvPlaybackTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = std::make_unique<QTemporaryDir>();
+        s_ready = s_dir->isValid() && make_fixtures();
+    }
+    static void TearDownTestSuite() { s_dir.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(s_ready) << "could not make the test clips with ffmpeg"; }
+
+    static QString path(const QString& name) { return s_dir->filePath(name); }
+
+    // The clips of the untimed tests last 2 s; long.wav and short.wav are
+    // for the tests that play in real time.
+    static bool make_fixtures()
+    {
+        const QString two = sine(2, 44100);
+        const QString mono8k = sine(2, 8000);
+        const bool encoded =
+            run_ffmpeg({"-i", two, "-c:a", "mp2", path("clip.mp2")})
+            && run_ffmpeg({"-i", two, "-c:a", "libmp3lame", path("clip.mp3")})
+            && run_ffmpeg({"-i", two, "-c:a", "wmav2", "-f", "asf", path("clip.wma")})
+            && run_ffmpeg({"-i", mono8k, "-c:a", "real_144", "-f", "rm", path("clip.rm")})
+            && run_ffmpeg({"-i", two, "-c:a", "pcm_s16le", path("clip.wav")})
+            && run_ffmpeg({"-i", mono8k, "-map", "0:a", "-c:a", "real_144", "-f", "data",
+                           path("ra144.raw")})
+            && run_ffmpeg({"-i", sine(3, 44100), path("long.wav")})
+            && run_ffmpeg({"-i", sine(0.5, 44100), path("short.wav")});
+        if (!encoded)
+            return false;
+        QFile frames(path("ra144.raw"));
+        if (!frames.open(QIODevice::ReadOnly))
+            return false;
+        return write_file(path("clip.ra"), ra3_header() + frames.readAll())
+               && write_file(path("clip.mp1"), layer1_silence(250))
+               && write_file(path("not_media.mp3"), "this is a text, not a sound\n")
+               && write_file(path("empty.mp3"), {})
+               && write_file(path("list.m3u"), (path("short.wav") + "\n").toUtf8())
+               && QDir(s_dir->path()).mkdir("folder")
+               && QFile::copy(path("short.wav"), path("folder/inside.wav"));
+    }
+
+    static MpvPlaybackOptions untimed()
+    {
+        MpvPlaybackOptions options;
+        options.audio_output = QStringLiteral("null");
+        options.untimed = true;
+        return options;
+    }
+    static MpvPlaybackOptions real_time()
+    {
+        MpvPlaybackOptions options = untimed();
+        options.untimed = false;
+        return options;
+    }
+
+    // Events of earlier clips come before those of a later one, so once a
+    // marker clip has opened, nothing of the earlier clips is still on its
+    // way.
+    static bool open_marker(MpvPlayback& playback, Recorder& recorder)
+    {
+        const int opened = recorder.count("opened");
+        playback.stop();
+        playback.set_clip(path("short.wav"));
+        return wait_until([&] { return recorder.count("opened") > opened; });
+    }
+
+    static inline std::unique_ptr<QTemporaryDir> s_dir;
+    static inline bool s_ready = false;
+};
+
+// Each format plays: opened first, then the end exactly once.
+TEST_F(MpvPlaybackTest, EveryFormatOpensThenEndsOnce)
+{
+    for (const char* name :
+         {"clip.mp1", "clip.mp2", "clip.mp3", "clip.wma", "clip.ra", "clip.rm", "clip.wav"}) {
+        SCOPED_TRACE(name);
+        MpvPlayback playback(untimed());
+        Recorder recorder;
+        playback.set_listener(&recorder);
+        playback.set_clip(path(name));
+        playback.play();
+        ASSERT_TRUE(wait_until([&] { return recorder.events.contains(kEnded); }))
+            << recorder.events.join(", ").toStdString() << " "
+            << recorder.reasons.join(", ").toStdString();
+        ASSERT_TRUE(open_marker(playback, recorder));
+        EXPECT_EQ(recorder.events, (QStringList{"opened", kEnded, "opened"}));
+    }
+}
+
+// What cannot be played fails with a reason and never ends, paused or not;
+// a folder is not expanded into the clips it holds.
+TEST_F(MpvPlaybackTest, UnplayableFilesFailWithoutEnding)
+{
+    for (const char* name : {"not_media.mp3", "empty.mp3", "missing.mp3", "folder", "list.m3u"}) {
+        for (const bool paused : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (paused ? " paused" : " playing"));
+            MpvPlayback playback(untimed());
+            Recorder recorder;
+            playback.set_listener(&recorder);
+            if (paused)
+                playback.stop();
+            else
+                playback.play();
+            playback.set_clip(path(name));
+            ASSERT_TRUE(wait_until([&] { return recorder.count("failed") > 0; }))
+                << recorder.events.join(", ").toStdString();
+            EXPECT_FALSE(recorder.reasons.first().isEmpty());
+            ASSERT_TRUE(open_marker(playback, recorder));
+            EXPECT_EQ(recorder.events, (QStringList{"failed", "opened"}));
+        }
+    }
+}
+
+// Notifications come from the event loop, never from inside a call.
+TEST_F(MpvPlaybackTest, NothingIsReportedFromInsideACall)
+{
+    MpvPlayback playback(untimed());
+    Recorder recorder;
+    playback.set_listener(&recorder);
+    playback.play();
+    playback.set_clip(path("clip.wav"));
+    ASSERT_TRUE(wait_until([&] { return recorder.count("opened") > 0; }));
+    playback.set_clip(path("missing.mp3"));
+    playback.stop();
+    playback.set_clip(path("clip.mp3"));
+    playback.play();
+    EXPECT_EQ(recorder.count("failed"), 0);
+    EXPECT_EQ(recorder.count("opened"), 1);
+}
+
+// Only the clip set last counts: a failure or the end of a clip replaced at
+// once is not reported.
+TEST_F(MpvPlaybackTest, OnlyTheClipSetLastIsReported)
+{
+    MpvPlayback playback(untimed());
+    Recorder recorder;
+    playback.set_listener(&recorder);
+    playback.play();
+    playback.set_clip(path("missing.mp3"));
+    playback.set_clip(path("not_media.mp3"));
+    playback.set_clip(path("clip.mp2"));
+    playback.set_clip(path("clip.wav"));
+    ASSERT_TRUE(wait_until([&] { return recorder.events.contains(kEnded); }));
+    ASSERT_TRUE(open_marker(playback, recorder));
+    EXPECT_EQ(recorder.events, (QStringList{"opened", kEnded, "opened"}));
+}
+
+// The listener may start the next clip from the end notification, as the
+// player does: stop, set the clip, play.
+TEST_F(MpvPlaybackTest, NextClipStartedFromTheEndNotificationPlays)
+{
+    MpvPlayback playback(untimed());
+    Recorder recorder;
+    playback.set_listener(&recorder);
+    QStringList next = {path("clip.mp3"), path("clip.wma")};
+    recorder.on_ended = [&] {
+        if (next.isEmpty())
+            return;
+        playback.stop();
+        playback.set_clip(next.takeFirst());
+        playback.play();
+    };
+    playback.set_clip(path("clip.wav"));
+    playback.play();
+    ASSERT_TRUE(wait_until([&] { return recorder.count(kEnded.toLatin1()) == 3; }))
+        << recorder.events.join(", ").toStdString();
+    EXPECT_EQ(recorder.events,
+              (QStringList{"opened", kEnded, "opened", kEnded, "opened", kEnded}));
+}
+
+// stop() holds the clip without reporting an end; play() resumes it to its
+// end. A second component playing the same clip in real time, started
+// later, shows when the held clip would have ended.
+TEST_F(MpvPlaybackTest, StopHoldsTheClipAndPlayResumesIt)
+{
+    MpvPlayback playback(real_time());
+    Recorder recorder;
+    playback.set_listener(&recorder);
+    playback.set_clip(path("short.wav"));
+    playback.play();
+    ASSERT_TRUE(wait_until([&] { return recorder.count("opened") == 1; }));
+    playback.stop();
+
+    MpvPlayback witness(real_time());
+    Recorder witness_recorder;
+    witness.set_listener(&witness_recorder);
+    witness.set_clip(path("short.wav"));
+    witness.play();
+    ASSERT_TRUE(wait_until([&] { return witness_recorder.events.contains(kEnded); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.events, QStringList{"opened"});
+
+    playback.play();
+    ASSERT_TRUE(wait_until([&] { return recorder.events.contains(kEnded); }));
+    EXPECT_EQ(recorder.events, (QStringList{"opened", kEnded}));
+}
+
+// A playing clip replaced by another gives no end of its own.
+TEST_F(MpvPlaybackTest, ReplacedClipGivesNoEnd)
+{
+    MpvPlayback playback(real_time());
+    Recorder recorder;
+    playback.set_listener(&recorder);
+    playback.set_clip(path("long.wav"));
+    playback.play();
+    ASSERT_TRUE(wait_until([&] { return recorder.count("opened") == 1; }));
+    playback.set_clip(path("short.wav"));
+    ASSERT_TRUE(wait_until([&] { return recorder.events.contains(kEnded); }));
+    EXPECT_EQ(recorder.events, (QStringList{"opened", "opened", kEnded}));
+}
+
+// A clip that is not a file stops the one that was sounding: it does not
+// run on to its end.
+TEST_F(MpvPlaybackTest, UnplayableClipSilencesThePreviousOne)
+{
+    MpvPlayback playback(real_time());
+    Recorder recorder;
+    playback.set_listener(&recorder);
+    playback.set_clip(path("short.wav"));
+    playback.play();
+    ASSERT_TRUE(wait_until([&] { return recorder.count("opened") == 1; }));
+    playback.set_clip(path("missing.mp3"));
+
+    MpvPlayback witness(real_time());
+    Recorder witness_recorder;
+    witness.set_listener(&witness_recorder);
+    witness.set_clip(path("short.wav"));
+    witness.play();
+    ASSERT_TRUE(wait_until([&] { return witness_recorder.events.contains(kEnded); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(recorder.events, (QStringList{"opened", "failed"}));
+}
+
+// Without libmpv every clip fails, later ones too, from the event loop.
+TEST_F(MpvPlaybackTest, MissingLibraryFailsEveryClip)
+{
+    MpvPlaybackOptions options = untimed();
+    options.library = QStringLiteral("libmpv-missing.so.2");
+    MpvPlayback playback(options);
+    Recorder recorder;
+    playback.set_listener(&recorder);
+    playback.set_clip(path("clip.wav"));
+    playback.play();
+    ASSERT_TRUE(wait_until([&] { return recorder.count("failed") == 1; }));
+    playback.set_clip(path("clip.mp3"));
+    EXPECT_EQ(recorder.count("failed"), 1);
+    ASSERT_TRUE(wait_until([&] { return recorder.count("failed") == 2; }));
+    EXPECT_EQ(recorder.events, (QStringList{"failed", "failed"}));
+    EXPECT_FALSE(recorder.reasons.first().isEmpty());
+}
+
+// Destroying the component while libmpv still loads, or while a clip plays,
+// neither crashes nor hangs.
+TEST_F(MpvPlaybackTest, DestroyedWhileLoadingOrPlaying)
+{
+    {
+        MpvPlayback loading(untimed());
+        loading.set_clip(path("clip.wav"));
+        loading.play();
+    }
+    MpvPlayback playing(real_time());
+    Recorder recorder;
+    playing.set_listener(&recorder);
+    playing.set_clip(path("long.wav"));
+    playing.play();
+    ASSERT_TRUE(wait_until([&] { return recorder.count("opened") == 1; }));
+}
+
+} // namespace
+} // namespace sonette
