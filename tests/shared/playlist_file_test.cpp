@@ -1,0 +1,177 @@
+// Reading list files: parsing bytes into entries, and opening the file.
+#include "shared/playlist_file.h"
+
+#include "qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sonette {
+namespace {
+
+template <size_t N>
+QByteArray bytes_of(const char (&literal)[N])
+{
+    return QByteArray(literal, N - 1);
+}
+
+QStringList to_list(const std::vector<QString>& texts)
+{
+    return QStringList(texts.begin(), texts.end());
+}
+
+const QByteArray windows_list = bytes_of("D:\\a\\one.mp3\r\n\r\n\\music\\two.wma\r\n");
+
+struct ParseCase {
+    const char* name;
+    QByteArray bytes;
+    QString program_dir;
+    PathStyle style;
+    QStringList paths;
+    QStringList names;
+};
+
+TEST(ParsePlaylistTest, GivesCompletedPathsAndNames)
+{
+    const ParseCase cases[] = {
+        {"installed in a directory", windows_list, u"E:\\Player"_qs, PathStyle::Windows,
+         {u"D:\\a\\one.mp3"_qs, u"E:\\Player\\music\\two.wma"_qs}, {u"one"_qs, u"two"_qs}},
+        {"installed in a drive root", windows_list, u"E:\\"_qs, PathStyle::Windows,
+         {u"D:\\a\\one.mp3"_qs, u"E:\\music\\two.wma"_qs}, {u"one"_qs, u"two"_qs}},
+        {"a comma splits an unquoted path", bytes_of("D:\\Songs\\Live, 1999.mp3\r\n"),
+         u"E:\\Player"_qs, PathStyle::Windows,
+         {u"D:\\Songs\\Live"_qs, u"E:\\Player\\1999.mp3"_qs}, {u"Live"_qs, u"1999"_qs}},
+        {"a quoted path keeps its comma", bytes_of("\"D:\\Songs\\Live, 1999.mp3\"\r\n"),
+         u"E:\\Player"_qs, PathStyle::Windows, {u"D:\\Songs\\Live, 1999.mp3"_qs},
+         {u"Live, 1999"_qs}},
+        {"empty fields and fields beginning with a blank dropped",
+         bytes_of("\r\n   \r\n\" x.mp3\"\r\n/a.mp3,,\"\"\n"), u"/opt/sonette"_qs,
+         PathStyle::Posix, {u"/a.mp3"_qs}, {u"a"_qs}},
+        {"posix list with LF line ends", bytes_of("/home/l/a.mp3\nmusic/b.ogg\n"),
+         u"/opt/sonette"_qs, PathStyle::Posix,
+         {u"/home/l/a.mp3"_qs, u"/opt/sonette/music/b.ogg"_qs}, {u"a"_qs, u"b"_qs}},
+        // Splitting the raw bytes at 0x5C would cut 0x95 0x5C in two.
+        {"GBK list with a trail byte 0x5C", bytes_of("D:\\\xD6\xD0\xCE\xC4\\\x95\x5C.mp3\r\n"),
+         u"E:\\Player"_qs, PathStyle::Windows, {u"D:\\中文\\昞.mp3"_qs}, {u"昞"_qs}},
+        {"empty file", {}, u"/opt/sonette"_qs, PathStyle::Posix, {}, {}},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlaylistEntries entries = parse_playlist(c.bytes, c.program_dir, c.style);
+        EXPECT_EQ(to_list(entries.paths), c.paths);
+        EXPECT_EQ(to_list(entries.names), c.names);
+    }
+}
+
+// The encoding is kept so that a list can be written back as it was read.
+TEST(ParsePlaylistTest, ReportsTheEncoding)
+{
+    EXPECT_EQ(parse_playlist(bytes_of("\xD6\xD0.mp3\r\n"), u"/p", PathStyle::Posix).encoding,
+              TextEncoding::Cp936);
+    EXPECT_EQ(parse_playlist(bytes_of("\xEF\xBB\xBF/a.mp3\r\n"), u"/p", PathStyle::Posix).encoding,
+              TextEncoding::Utf8WithBom);
+    EXPECT_EQ(parse_playlist(u"/歌.mp3"_qs.toUtf8(), u"/p", PathStyle::Posix).encoding,
+              TextEncoding::Utf8);
+}
+
+// A 16-bit count of entries would cut this list short or wrap.
+TEST(ParsePlaylistTest, IsNotLimitedTo32767Entries)
+{
+    constexpr int count = 40000;
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += "/m/" + QByteArray::number(i) + ".mp3\r\n";
+    const PlaylistEntries entries = parse_playlist(bytes, u"/p", PathStyle::Posix);
+    ASSERT_EQ(entries.paths.size(), size_t(count));
+    ASSERT_EQ(entries.names.size(), size_t(count));
+    EXPECT_EQ(entries.paths.back(), u"/m/39999.mp3");
+    EXPECT_EQ(entries.names[32767], u"32767");
+}
+
+class ReadPlaylistFileTest : public testing::Test {
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ReadPlaylistFileTest, MissingFileIsMissing)
+{
+    const PlaylistReadResult result =
+        read_playlist_file(path(u"none.lst"_qs), m_dir.path(), PathStyle::Posix);
+    EXPECT_EQ(result.status, ReadStatus::Missing);
+    EXPECT_TRUE(result.entries.paths.empty());
+}
+
+// A directory named like a list must not be taken for an empty list.
+TEST_F(ReadPlaylistFileTest, DirectoryIsUnreadableWithAnErrorText)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"dir.lst"_qs));
+    const PlaylistReadResult result =
+        read_playlist_file(path(u"dir.lst"_qs), m_dir.path(), PathStyle::Posix);
+    EXPECT_EQ(result.status, ReadStatus::Unreadable);
+    EXPECT_TRUE(result.error.contains(path(u"dir.lst"_qs)));
+}
+
+// Reading a pipe would block until some writer closes it.
+TEST_F(ReadPlaylistFileTest, PipeIsUnreadableAndDoesNotBlock)
+{
+    const QByteArray fifo = QFile::encodeName(path(u"pipe.lst"_qs));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const PlaylistReadResult result =
+        read_playlist_file(path(u"pipe.lst"_qs), m_dir.path(), PathStyle::Posix);
+    EXPECT_EQ(result.status, ReadStatus::Unreadable);
+    EXPECT_FALSE(result.error.isEmpty());
+}
+
+TEST_F(ReadPlaylistFileTest, FileWithoutReadPermissionIsUnreadable)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads files without read permission";
+    write(u"locked.lst"_qs, "/a.mp3\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(path(u"locked.lst"_qs)).constData(), 0), 0);
+    const PlaylistReadResult result =
+        read_playlist_file(path(u"locked.lst"_qs), m_dir.path(), PathStyle::Posix);
+    EXPECT_EQ(result.status, ReadStatus::Unreadable);
+    EXPECT_FALSE(result.error.isEmpty());
+}
+
+TEST_F(ReadPlaylistFileTest, EmptyFileGivesNoEntries)
+{
+    write(u"empty.lst"_qs, {});
+    const PlaylistReadResult result =
+        read_playlist_file(path(u"empty.lst"_qs), m_dir.path(), PathStyle::Posix);
+    EXPECT_EQ(result.status, ReadStatus::Ok);
+    EXPECT_TRUE(result.entries.paths.empty());
+    EXPECT_TRUE(result.entries.names.empty());
+}
+
+TEST_F(ReadPlaylistFileTest, ReadsTheFileBytes)
+{
+    write(u"Playlist - 2026-12-7 - 0.lst"_qs, windows_list + bytes_of("\xB8\xE8\xC7\xFA.wma\r\n"));
+    const PlaylistReadResult result = read_playlist_file(path(u"Playlist - 2026-12-7 - 0.lst"_qs),
+                                                         u"E:\\Player"_qs, PathStyle::Windows);
+    ASSERT_EQ(result.status, ReadStatus::Ok);
+    EXPECT_EQ(to_list(result.entries.paths),
+              QStringList({u"D:\\a\\one.mp3"_qs, u"E:\\Player\\music\\two.wma"_qs,
+                           u"E:\\Player\\歌曲.wma"_qs}));
+    EXPECT_EQ(to_list(result.entries.names), QStringList({u"one"_qs, u"two"_qs, u"歌曲"_qs}));
+    EXPECT_EQ(result.entries.encoding, TextEncoding::Cp936);
+}
+
+} // namespace
+} // namespace sonette
