@@ -1,0 +1,111 @@
+// Registration of the desktop media interface and its change signals.
+#include "platform/mpris_service.h"
+
+#include "platform/mpris_player_adaptor.h"
+#include "platform/mpris_root_adaptor.h"
+#include "platform/mpris_tracklist_adaptor.h"
+
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QVariantMap>
+
+namespace sonette {
+
+namespace {
+
+const QString kBusName = QStringLiteral("org.mpris.MediaPlayer2.Sonette");
+const QString kObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString kTrackListInterface = QStringLiteral("org.mpris.MediaPlayer2.TrackList");
+
+} // namespace
+
+MprisService::MprisService(MediaControl& control, QDBusConnection connection, QObject* parent)
+    : QObject(parent)
+    , m_control(control)
+    , m_connection(std::move(connection))
+    , m_player(new MprisPlayerAdaptor(this, *this, control))
+    , m_track_list(new MprisTrackListAdaptor(this, *this, control))
+{
+    new MprisRootAdaptor(this, control);
+    // The reply type of GetTracksMetadata, aa{sv}.
+    qDBusRegisterMetaType<QList<QVariantMap>>();
+}
+
+MprisService::~MprisService()
+{
+    if (!m_running)
+        return;
+    m_connection.unregisterService(kBusName);
+    m_connection.unregisterObject(kObjectPath);
+}
+
+bool MprisService::start()
+{
+    if (m_running || !m_connection.isConnected())
+        return false;
+    if (!m_connection.registerObject(kObjectPath, this, QDBusConnection::ExportAdaptors))
+        return false;
+    // Another player of ours already owns the name: stay off the bus rather
+    // than queue for it.
+    if (!m_connection.registerService(kBusName)) {
+        m_connection.unregisterObject(kObjectPath);
+        return false;
+    }
+    m_running = true;
+    return true;
+}
+
+void MprisService::playing_changed()
+{
+    send_player_changes({QStringLiteral("PlaybackStatus")});
+}
+
+void MprisService::repeat_changed()
+{
+    send_player_changes({QStringLiteral("LoopStatus")});
+}
+
+void MprisService::current_changed()
+{
+    send_player_changes({QStringLiteral("Metadata")});
+}
+
+void MprisService::list_changed()
+{
+    if (!m_running)
+        return;
+    // The current entry may have moved or gone, and an emptied or filled
+    // list changes what can be done.
+    send_player_changes({
+        QStringLiteral("Metadata"),
+        QStringLiteral("CanGoNext"),
+        QStringLiteral("CanGoPrevious"),
+        QStringLiteral("CanPlay"),
+        QStringLiteral("CanPause"),
+    });
+    send_properties_changed(kTrackListInterface, *m_track_list, {}, {QStringLiteral("Tracks")});
+    m_track_list->announce_replaced();
+}
+
+void MprisService::send_player_changes(const QStringList& changed)
+{
+    if (m_running)
+        send_properties_changed(kPlayerInterface, *m_player, changed);
+}
+
+void MprisService::send_properties_changed(const QString& interface, const QObject& adaptor,
+                                           const QStringList& changed,
+                                           const QStringList& invalidated)
+{
+    QVariantMap values;
+    for (const QString& name : changed)
+        values.insert(name, adaptor.property(name.toLatin1().constData()));
+    QDBusMessage signal = QDBusMessage::createSignal(
+        kObjectPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("PropertiesChanged"));
+    signal << interface << values << invalidated;
+    m_connection.send(signal);
+}
+
+} // namespace sonette

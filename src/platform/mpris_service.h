@@ -1,0 +1,58 @@
+// The player on the desktop media interface (MPRIS2 on D-Bus): media keys,
+// panels and command-line clients see and drive it through this service.
+#pragma once
+
+#include "platform/media_control.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QObject>
+#include <QStringList>
+
+namespace sonette {
+
+class MprisPlayerAdaptor;
+class MprisTrackListAdaptor;
+
+// The service is also where Qt keeps the call being served, for the adaptors
+// that answer with an error.
+class MprisService final : public QObject, protected QDBusContext {
+    Q_OBJECT
+
+public:
+    // Nothing touches the bus before start(). `control` must outlive the
+    // service.
+    MprisService(MediaControl& control, QDBusConnection connection, QObject* parent = nullptr);
+    ~MprisService() override;
+
+    // Registers /org/mpris/MediaPlayer2 and takes the name
+    // org.mpris.MediaPlayer2.Sonette. False when the connection is not
+    // connected, the path or the name is taken, or the service already runs;
+    // the player then simply runs without it. Anything half registered is
+    // undone.
+    [[nodiscard]] bool start();
+    bool is_running() const { return m_running; }
+
+public Q_SLOTS:
+    // The player's change hooks. Each sends PropertiesChanged with what the
+    // change touches; before start() they do nothing.
+    void playing_changed();
+    void repeat_changed();
+    void current_changed();
+    // Also sends TrackListReplaced and marks Tracks as changed (without its
+    // value: a long list is sent only to whoever asks for it).
+    void list_changed();
+
+private:
+    void send_properties_changed(const QString& interface, const QObject& adaptor,
+                                 const QStringList& changed, const QStringList& invalidated = {});
+    void send_player_changes(const QStringList& changed);
+
+    MediaControl& m_control;
+    QDBusConnection m_connection;
+    MprisPlayerAdaptor* m_player;
+    MprisTrackListAdaptor* m_track_list;
+    bool m_running = false;
+};
+
+} // namespace sonette

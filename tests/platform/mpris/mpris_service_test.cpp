@@ -1,0 +1,536 @@
+// The desktop media interface as a client on the bus sees it: a private
+// dbus-daemon, the service on one connection, the test as a client on another.
+#include "platform/mpris_service.h"
+#include "platform/mpris_tracks.h"
+
+#include "fake_media_control.h"
+#include "private_bus.h"
+
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace sonette {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAreArray;
+
+const QString kBusName = QStringLiteral("org.mpris.MediaPlayer2.Sonette");
+const QString kPath = QStringLiteral("/org/mpris/MediaPlayer2");
+const QString kRoot = QStringLiteral("org.mpris.MediaPlayer2");
+const QString kPlayer = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString kTrackList = QStringLiteral("org.mpris.MediaPlayer2.TrackList");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kNoTrack = QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack");
+constexpr int kSignalWaitMs = 5000;
+
+const QStringList kThreeEntries = {
+    QStringLiteral("/music/one.mp3"),
+    QStringLiteral("/music/两只老虎 #2.wma"),
+    QStringLiteral("/music/three.rm"),
+};
+
+// Nested containers arrive from the bus still marshalled.
+template <typename T>
+T unwrap(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<QDBusArgument>())
+        return qdbus_cast<T>(value.value<QDBusArgument>());
+    return value.value<T>();
+}
+
+QString track_path(const QVariant& trackid) { return trackid.value<QDBusObjectPath>().path(); }
+
+// Every message of one signal the client connection received.
+class SignalRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QDBusMessage> messages;
+public Q_SLOTS:
+    void record(const QDBusMessage& message) { messages << message; }
+};
+
+struct PropertiesChange {
+    QString interface;
+    QVariantMap changed;
+    QStringList invalidated;
+};
+
+PropertiesChange properties_change(const QDBusMessage& message)
+{
+    const QList<QVariant> args = message.arguments();
+    return {args.value(0).toString(), unwrap<QVariantMap>(args.value(1)),
+            unwrap<QStringList>(args.value(2))};
+}
+
+class MprisServiceTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_bus = new test::PrivateBus; }
+    static void TearDownTestSuite()
+    {
+        delete s_bus;
+        s_bus = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(s_bus->address().isEmpty()) << s_bus->error().toStdString();
+        static int s_round = 0;
+        ++s_round;
+        m_service_name = QStringLiteral("mpris-service-%1").arg(s_round);
+        m_client_name = QStringLiteral("mpris-client-%1").arg(s_round);
+        QDBusConnection service_connection =
+            QDBusConnection::connectToBus(s_bus->address(), m_service_name);
+        ASSERT_TRUE(service_connection.isConnected());
+        client = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(s_bus->address(), m_client_name));
+        ASSERT_TRUE(client->isConnected());
+        control.load(kThreeEntries);
+        service = std::make_unique<MprisService>(control, service_connection);
+    }
+
+    void TearDown() override
+    {
+        service.reset();
+        client.reset();
+        QDBusConnection::disconnectFromBus(m_client_name);
+        QDBusConnection::disconnectFromBus(m_service_name);
+    }
+
+    void start() { ASSERT_TRUE(service->start()); }
+    QDBusConnection service_connection() const { return QDBusConnection(m_service_name); }
+
+    // A call from the client; the service answers on this thread, so the
+    // wait keeps the event loop running.
+    QDBusMessage call(const QString& interface, const QString& method,
+                      const QList<QVariant>& args = {})
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(kBusName, kPath, interface, method);
+        message.setArguments(args);
+        return client->call(message, QDBus::BlockWithGui, kSignalWaitMs);
+    }
+
+    QVariant get(const QString& interface, const QString& name)
+    {
+        const QDBusMessage reply = call(kProperties, QStringLiteral("Get"), {interface, name});
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+            << name.toStdString() << ": " << reply.errorMessage().toStdString();
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
+
+    QDBusMessage set(const QString& interface, const QString& name, const QVariant& value)
+    {
+        return call(kProperties, QStringLiteral("Set"),
+                    {interface, name, QVariant::fromValue(QDBusVariant(value))});
+    }
+
+    void listen(const QString& interface, const QString& name, SignalRecorder& recorder)
+    {
+        ASSERT_TRUE(client->connect(QString(), kPath, interface, name, &recorder,
+                                    SLOT(record(QDBusMessage))));
+    }
+
+    // Signals of the service reach the client before the reply to a later
+    // call does: after one round trip, whatever was sent has arrived.
+    void settle()
+    {
+        call(QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+        QCoreApplication::processEvents();
+    }
+
+    static test::PrivateBus* s_bus;
+    FakeMediaControl control;
+    std::unique_ptr<QDBusConnection> client;
+    std::unique_ptr<MprisService> service;
+
+private:
+    QString m_service_name;
+    QString m_client_name;
+};
+
+test::PrivateBus* MprisServiceTest::s_bus = nullptr;
+
+// A wrong value or type of a fixed property makes clients misread the player.
+TEST_F(MprisServiceTest, FixedPropertiesReadAsPublished)
+{
+    start();
+    struct Case {
+        QString interface;
+        QString name;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {kRoot, QStringLiteral("Identity"), QStringLiteral("Sonette")},
+        {kRoot, QStringLiteral("DesktopEntry"), QStringLiteral("sonette")},
+        {kRoot, QStringLiteral("CanQuit"), true},
+        {kRoot, QStringLiteral("CanRaise"), false},
+        {kRoot, QStringLiteral("HasTrackList"), true},
+        {kRoot, QStringLiteral("SupportedUriSchemes"), QStringList{QStringLiteral("file")}},
+        {kPlayer, QStringLiteral("Rate"), 1.0},
+        {kPlayer, QStringLiteral("MinimumRate"), 1.0},
+        {kPlayer, QStringLiteral("MaximumRate"), 1.0},
+        {kPlayer, QStringLiteral("Volume"), 1.0},
+        {kPlayer, QStringLiteral("Shuffle"), false},
+        {kPlayer, QStringLiteral("Position"), qlonglong(0)},
+        {kPlayer, QStringLiteral("CanSeek"), false},
+        {kPlayer, QStringLiteral("CanControl"), true},
+        {kTrackList, QStringLiteral("CanEditTracks"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QVariant value = get(c.interface, c.name);
+        EXPECT_EQ(value.metaType(), c.expected.metaType());
+        EXPECT_EQ(value, c.expected);
+    }
+    const QStringList mime_types = unwrap<QStringList>(get(kRoot, QStringLiteral("SupportedMimeTypes")));
+    EXPECT_TRUE(mime_types.contains(QStringLiteral("audio/mpeg")));
+}
+
+// Status, loop and the Can* flags must follow the player, not a snapshot.
+TEST_F(MprisServiceTest, StatePropertiesFollowThePlayer)
+{
+    start();
+    EXPECT_EQ(get(kPlayer, QStringLiteral("PlaybackStatus")), QStringLiteral("Playing"));
+    EXPECT_EQ(get(kPlayer, QStringLiteral("LoopStatus")), QStringLiteral("Playlist"));
+    for (const char* name : {"CanGoNext", "CanGoPrevious", "CanPlay", "CanPause"})
+        EXPECT_EQ(get(kPlayer, QString::fromLatin1(name)), true) << name;
+
+    control.playing = false;
+    control.repeating = true;
+    control.load({});
+    EXPECT_EQ(get(kPlayer, QStringLiteral("PlaybackStatus")), QStringLiteral("Paused"));
+    EXPECT_EQ(get(kPlayer, QStringLiteral("LoopStatus")), QStringLiteral("Track"));
+    for (const char* name : {"CanGoNext", "CanGoPrevious", "CanPlay", "CanPause"})
+        EXPECT_EQ(get(kPlayer, QString::fromLatin1(name)), false) << name;
+}
+
+// Each method must reach the player's own command, and Play/Pause/Stop only
+// when they change something, or they would toggle the wrong way.
+TEST_F(MprisServiceTest, MethodsReachThePlayersCommands)
+{
+    start();
+    struct Case {
+        const char* method;
+        bool playing;
+        int play_pause_calls;
+        int next_calls;
+        int previous_calls;
+    };
+    const Case cases[] = {
+        {"PlayPause", true, 1, 0, 0}, {"PlayPause", false, 1, 0, 0},
+        {"Play", false, 1, 0, 0},     {"Play", true, 0, 0, 0},
+        {"Pause", true, 1, 0, 0},     {"Pause", false, 0, 0, 0},
+        {"Stop", true, 1, 0, 0},      {"Stop", false, 0, 0, 0},
+        {"Next", true, 0, 1, 0},      {"Previous", false, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + (c.playing ? " while playing" : " while paused"));
+        control = FakeMediaControl{};
+        control.load(kThreeEntries);
+        control.playing = c.playing;
+        const QDBusMessage reply = call(kPlayer, QString::fromLatin1(c.method));
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        EXPECT_EQ(control.play_pause_calls, c.play_pause_calls);
+        EXPECT_EQ(control.next_calls, c.next_calls);
+        EXPECT_EQ(control.previous_calls, c.previous_calls);
+        EXPECT_EQ(control.quit_calls, 0);
+    }
+}
+
+// With nothing loaded the Can* flags are false, so the commands must not act.
+TEST_F(MprisServiceTest, MethodsDoNothingOnAnEmptyList)
+{
+    start();
+    control.load({});
+    for (bool playing : {true, false}) {
+        control.playing = playing;
+        for (const char* method : {"PlayPause", "Play", "Pause", "Stop", "Next", "Previous"})
+            EXPECT_EQ(call(kPlayer, QString::fromLatin1(method)).type(), QDBusMessage::ReplyMessage);
+    }
+    EXPECT_EQ(control.play_pause_calls + control.next_calls + control.previous_calls, 0);
+}
+
+// Quit must reach the player, and only after the caller has its answer.
+TEST_F(MprisServiceTest, QuitReachesThePlayerAfterTheReply)
+{
+    start();
+    const QDBusMessage reply = call(kRoot, QStringLiteral("Quit"));
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control.quit_calls == 1; }, kSignalWaitMs));
+    EXPECT_EQ(call(kRoot, QStringLiteral("Raise")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(control.quit_calls, 1);
+}
+
+// Setting LoopStatus must flip repeat exactly when the shown value changes:
+// a second flip would leave both indicators of the player wrong.
+TEST_F(MprisServiceTest, SettingLoopStatusTogglesRepeatOnce)
+{
+    start();
+    struct Case {
+        bool repeating;
+        const char* value;
+        int toggles;
+        const char* shown_after;
+    };
+    const Case cases[] = {
+        {false, "Track", 1, "Track"},    {false, "Playlist", 0, "Playlist"},
+        {false, "None", 0, "Playlist"},  {false, "Sometimes", 0, "Playlist"},
+        {true, "Track", 0, "Track"},     {true, "Playlist", 1, "Playlist"},
+        {true, "None", 1, "Playlist"},   {true, "", 0, "Track"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.repeating ? "on, " : "off, ") + c.value);
+        control.repeating = c.repeating;
+        control.toggle_repeat_calls = 0;
+        set(kPlayer, QStringLiteral("LoopStatus"), QString::fromLatin1(c.value));
+        EXPECT_EQ(control.toggle_repeat_calls, c.toggles);
+        EXPECT_EQ(get(kPlayer, QStringLiteral("LoopStatus")), QString::fromLatin1(c.shown_after));
+    }
+}
+
+// The current entry's id, a file URL a client can open (blank, '#' and
+// Chinese escaped) and its display name; the "no track" id when none.
+TEST_F(MprisServiceTest, MetadataDescribesTheCurrentEntry)
+{
+    start();
+    control.current = 1;
+    QVariantMap metadata = unwrap<QVariantMap>(get(kPlayer, QStringLiteral("Metadata")));
+    EXPECT_EQ(track_path(metadata.value(QStringLiteral("mpris:trackid"))),
+              QStringLiteral("/org/sonette/Track/1"));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:url")).toString(),
+              QStringLiteral("file:///music/%E4%B8%A4%E5%8F%AA%E8%80%81%E8%99%8E%20%232.wma"));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(),
+              QStringLiteral("两只老虎 #2.wma"));
+
+    control.current = -1;
+    metadata = unwrap<QVariantMap>(get(kPlayer, QStringLiteral("Metadata")));
+    EXPECT_THAT(metadata.keys(), ElementsAre(QStringLiteral("mpris:trackid")));
+    EXPECT_EQ(track_path(metadata.value(QStringLiteral("mpris:trackid"))), kNoTrack);
+}
+
+// Tracks in list order; GetTracksMetadata in the order asked, skipping ids
+// that name no entry (a stale position must not read past the list).
+TEST_F(MprisServiceTest, TrackListGivesIdsAndMetadataInOrder)
+{
+    start();
+    const auto tracks = unwrap<QList<QDBusObjectPath>>(get(kTrackList, QStringLiteral("Tracks")));
+    ASSERT_EQ(tracks.size(), 3);
+    for (int position = 0; position < 3; ++position)
+        EXPECT_EQ(tracks[position], mpris::track_id(position));
+
+    const QList<QDBusObjectPath> asked = {
+        tracks[2], QDBusObjectPath(kNoTrack), tracks[0],
+        QDBusObjectPath(QStringLiteral("/org/sonette/Track/3")),
+        QDBusObjectPath(QStringLiteral("/elsewhere/Track/1")),
+    };
+    const QDBusMessage reply = call(kTrackList, QStringLiteral("GetTracksMetadata"),
+                                    {QVariant::fromValue(asked)});
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_EQ(reply.signature(), QStringLiteral("aa{sv}"));
+    const auto metadata = unwrap<QList<QVariantMap>>(reply.arguments().value(0));
+    ASSERT_EQ(metadata.size(), 2);
+    EXPECT_EQ(metadata[0].value(QStringLiteral("xesam:title")).toString(), QStringLiteral("three.rm"));
+    EXPECT_EQ(track_path(metadata[0].value(QStringLiteral("mpris:trackid"))), tracks[2].path());
+    EXPECT_EQ(metadata[1].value(QStringLiteral("xesam:title")).toString(), QStringLiteral("one.mp3"));
+}
+
+// A long list must still fit in one reply and keep its order to the end.
+TEST_F(MprisServiceTest, TracksOfALongList)
+{
+    constexpr int kEntries = 100000;
+    QStringList paths;
+    paths.reserve(kEntries);
+    for (int i = 0; i < kEntries; ++i)
+        paths << QStringLiteral("/music/%1.mp3").arg(i);
+    control.load(paths);
+    start();
+    const auto tracks = unwrap<QList<QDBusObjectPath>>(get(kTrackList, QStringLiteral("Tracks")));
+    ASSERT_EQ(tracks.size(), kEntries);
+    EXPECT_EQ(tracks.back(), mpris::track_id(kEntries - 1));
+}
+
+// Each hook must announce the properties it changes, with their new values.
+TEST_F(MprisServiceTest, HooksSendPropertiesChanged)
+{
+    start();
+    SignalRecorder recorder;
+    listen(kProperties, QStringLiteral("PropertiesChanged"), recorder);
+    struct Case {
+        const char* hook;
+        std::function<void()> change;
+        QVariantMap changed;
+    };
+    const Case cases[] = {
+        {"playing_changed", [&] { control.playing = false; service->playing_changed(); },
+         {{QStringLiteral("PlaybackStatus"), QStringLiteral("Paused")}}},
+        {"repeat_changed", [&] { control.repeating = true; service->repeat_changed(); },
+         {{QStringLiteral("LoopStatus"), QStringLiteral("Track")}}},
+        {"current_changed", [&] { control.current = 2; service->current_changed(); },
+         {{QStringLiteral("Metadata"), mpris::metadata(control, 2)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        recorder.messages.clear();
+        c.change();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.messages.isEmpty(); }, kSignalWaitMs));
+        settle();
+        ASSERT_EQ(recorder.messages.size(), 1);
+        const PropertiesChange change = properties_change(recorder.messages[0]);
+        EXPECT_EQ(change.interface, kPlayer);
+        EXPECT_THAT(change.invalidated, ::testing::IsEmpty());
+        ASSERT_EQ(change.changed.keys(), c.changed.keys());
+        if (c.changed.contains(QStringLiteral("Metadata"))) {
+            const auto sent = unwrap<QVariantMap>(change.changed.value(QStringLiteral("Metadata")));
+            EXPECT_EQ(sent.value(QStringLiteral("xesam:title")), QStringLiteral("three.rm"));
+            EXPECT_EQ(track_path(sent.value(QStringLiteral("mpris:trackid"))),
+                      QStringLiteral("/org/sonette/Track/2"));
+        } else {
+            EXPECT_EQ(change.changed, c.changed);
+        }
+    }
+}
+
+// A new list changes the current entry and what can be done, invalidates
+// Tracks without sending it, and replaces the track list.
+TEST_F(MprisServiceTest, ListChangeReplacesTheTrackList)
+{
+    start();
+    SignalRecorder properties;
+    SignalRecorder replaced;
+    listen(kProperties, QStringLiteral("PropertiesChanged"), properties);
+    listen(kTrackList, QStringLiteral("TrackListReplaced"), replaced);
+
+    control.load({QStringLiteral("/other/a.mp3"), QStringLiteral("/other/b.mp3")});
+    control.current = 1;
+    service->list_changed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !replaced.messages.isEmpty(); }, kSignalWaitMs));
+    settle();
+
+    ASSERT_EQ(properties.messages.size(), 2);
+    const PropertiesChange player = properties_change(properties.messages[0]);
+    EXPECT_EQ(player.interface, kPlayer);
+    EXPECT_THAT(player.changed.keys(),
+                UnorderedElementsAreArray({QStringLiteral("Metadata"), QStringLiteral("CanGoNext"),
+                                           QStringLiteral("CanGoPrevious"), QStringLiteral("CanPlay"),
+                                           QStringLiteral("CanPause")}));
+    EXPECT_EQ(player.changed.value(QStringLiteral("CanPlay")), true);
+    const auto metadata = unwrap<QVariantMap>(player.changed.value(QStringLiteral("Metadata")));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")), QStringLiteral("b.mp3"));
+
+    const PropertiesChange track_list = properties_change(properties.messages[1]);
+    EXPECT_EQ(track_list.interface, kTrackList);
+    EXPECT_TRUE(track_list.changed.isEmpty());
+    EXPECT_THAT(track_list.invalidated, ElementsAre(QStringLiteral("Tracks")));
+
+    ASSERT_EQ(replaced.messages.size(), 1);
+    const QList<QVariant> args = replaced.messages[0].arguments();
+    EXPECT_THAT(unwrap<QList<QDBusObjectPath>>(args.value(0)),
+                ElementsAre(mpris::track_id(0), mpris::track_id(1)));
+    EXPECT_EQ(args.value(1).value<QDBusObjectPath>(), mpris::track_id(1));
+}
+
+// Hooks fired before the service is on the bus must send nothing.
+TEST_F(MprisServiceTest, HooksBeforeStartSendNothing)
+{
+    SignalRecorder recorder;
+    listen(kProperties, QStringLiteral("PropertiesChanged"), recorder);
+    service->playing_changed();
+    service->repeat_changed();
+    service->current_changed();
+    service->list_changed();
+    start();
+    settle();
+    EXPECT_TRUE(recorder.messages.isEmpty());
+}
+
+// Without a usable bus the player must carry on: start() says false and
+// leaves nothing registered; a destroyed service frees the name.
+TEST_F(MprisServiceTest, StartFailsWithoutABusOrWhenTheNameIsTaken)
+{
+    const QString lost_name = QStringLiteral("mpris-nowhere");
+    {
+        QDBusConnection nowhere =
+            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), lost_name);
+        MprisService offline(control, nowhere);
+        EXPECT_FALSE(offline.start());
+        EXPECT_FALSE(offline.is_running());
+    }
+    QDBusConnection::disconnectFromBus(lost_name);
+
+    ASSERT_TRUE(client->registerService(kBusName));
+    EXPECT_FALSE(service->start());
+    EXPECT_FALSE(service->is_running());
+    EXPECT_EQ(service_connection().objectRegisteredAt(kPath), nullptr);
+    ASSERT_TRUE(client->unregisterService(kBusName));
+
+    start();
+    EXPECT_FALSE(service->start()) << "a second start must not register twice";
+    service.reset();
+    FakeMediaControl other;
+    MprisService successor(other, *client);
+    EXPECT_TRUE(successor.start()) << "the destroyed service kept the name";
+}
+
+// Opening URIs and jumping to a track are not offered; the caller must get an
+// error rather than believe it worked.
+TEST_F(MprisServiceTest, UnsupportedMethodsAnswerWithAnError)
+{
+    start();
+    const QDBusMessage open = call(kPlayer, QStringLiteral("OpenUri"), {QStringLiteral("file:///a.mp3")});
+    EXPECT_EQ(open.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(open.errorName(), QStringLiteral("org.mpris.MediaPlayer2.Sonette.Error.NotSupported"));
+    const QDBusMessage go_to = call(kTrackList, QStringLiteral("GoTo"),
+                                    {QVariant::fromValue(mpris::track_id(1))});
+    EXPECT_EQ(go_to.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(control.next_calls + control.previous_calls + control.play_pause_calls, 0);
+}
+
+// A real MPRIS client must find the player on the bus and read it.
+TEST_F(MprisServiceTest, PlayerctlSeesThePlayer)
+{
+    const QString playerctl = QStandardPaths::findExecutable(QStringLiteral("playerctl"));
+    if (playerctl.isEmpty())
+        GTEST_SKIP() << "playerctl is not installed";
+    start();
+    control.current = 2;
+
+    auto run = [&](const QStringList& args) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), s_bus->address());
+        process.setProcessEnvironment(env);
+        process.start(playerctl, QStringList{QStringLiteral("-p"), QStringLiteral("Sonette")} + args);
+        // The service answers on this thread: keep the event loop running.
+        const bool finished = QTest::qWaitFor(
+            [&] { return process.state() == QProcess::NotRunning; }, kSignalWaitMs);
+        EXPECT_TRUE(finished) << "playerctl did not finish";
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+
+    const QString metadata = run({QStringLiteral("metadata")});
+    EXPECT_THAT(metadata.toStdString(), ::testing::HasSubstr("xesam:title"));
+    EXPECT_THAT(metadata.toStdString(), ::testing::HasSubstr("three.rm"));
+    EXPECT_THAT(metadata.toStdString(), ::testing::HasSubstr("file:///music/three.rm"));
+    EXPECT_EQ(run({QStringLiteral("status")}).trimmed(), QStringLiteral("Playing"));
+    run({QStringLiteral("next")});
+    EXPECT_EQ(control.next_calls, 1);
+}
+
+} // namespace
+} // namespace sonette
+
+#include "mpris_service_test.moc"
