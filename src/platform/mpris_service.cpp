@@ -7,6 +7,7 @@
 
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QMetaObject>
 #include <QVariantMap>
 
 namespace sonette {
@@ -73,8 +74,15 @@ void MprisService::current_changed()
 
 void MprisService::list_changed()
 {
-    if (!m_running)
+    if (!m_running || m_list_change_pending)
         return;
+    m_list_change_pending = true;
+    QMetaObject::invokeMethod(this, &MprisService::send_list_changes, Qt::QueuedConnection);
+}
+
+void MprisService::send_list_changes()
+{
+    m_list_change_pending = false;
     // The current entry may have moved or gone, and an emptied or filled
     // list changes what can be done.
     send_player_changes({

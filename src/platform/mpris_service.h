@@ -40,19 +40,24 @@ public Q_SLOTS:
     void repeat_changed();
     void current_changed();
     // Also sends TrackListReplaced and marks Tracks as changed (without its
-    // value: a long list is sent only to whoever asks for it).
+    // value: a long list is sent only to whoever asks for it). Sent once on
+    // the next turn of the event loop, however many changes came before:
+    // TrackListReplaced carries every id, about 20 ms for 100,000 entries,
+    // and a list filled or emptied entry by entry must not pay that each time.
     void list_changed();
 
 private:
     void send_properties_changed(const QString& interface, const QObject& adaptor,
                                  const QStringList& changed, const QStringList& invalidated = {});
     void send_player_changes(const QStringList& changed);
+    void send_list_changes();
 
     MediaControl& m_control;
     QDBusConnection m_connection;
     MprisPlayerAdaptor* m_player;
     MprisTrackListAdaptor* m_track_list;
     bool m_running = false;
+    bool m_list_change_pending = false;
 };
 
 } // namespace sonette

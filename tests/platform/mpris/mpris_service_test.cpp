@@ -263,8 +263,9 @@ TEST_F(MprisServiceTest, MethodsDoNothingOnAnEmptyList)
     EXPECT_EQ(control.play_pause_calls + control.next_calls + control.previous_calls, 0);
 }
 
-// Quit must reach the player, and only after the caller has its answer.
-TEST_F(MprisServiceTest, QuitReachesThePlayerAfterTheReply)
+// Quit must reach the player once (it runs just after the reply leaves);
+// Raise must not quit.
+TEST_F(MprisServiceTest, QuitReachesThePlayer)
 {
     start();
     const QDBusMessage reply = call(kRoot, QStringLiteral("Quit"));
@@ -404,8 +405,9 @@ TEST_F(MprisServiceTest, HooksSendPropertiesChanged)
 }
 
 // A new list changes the current entry and what can be done, invalidates
-// Tracks without sending it, and replaces the track list.
-TEST_F(MprisServiceTest, ListChangeReplacesTheTrackList)
+// Tracks without sending it, and replaces the track list once for a burst
+// of changes (each replacement carries every id).
+TEST_F(MprisServiceTest, ListChangeReplacesTheTrackListOnce)
 {
     start();
     SignalRecorder properties;
@@ -414,6 +416,7 @@ TEST_F(MprisServiceTest, ListChangeReplacesTheTrackList)
     listen(kTrackList, QStringLiteral("TrackListReplaced"), replaced);
 
     control.load({QStringLiteral("/other/a.mp3"), QStringLiteral("/other/b.mp3")});
+    service->list_changed();
     control.current = 1;
     service->list_changed();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !replaced.messages.isEmpty(); }, kSignalWaitMs));
@@ -440,6 +443,10 @@ TEST_F(MprisServiceTest, ListChangeReplacesTheTrackList)
     EXPECT_THAT(unwrap<QList<QDBusObjectPath>>(args.value(0)),
                 ElementsAre(mpris::track_id(0), mpris::track_id(1)));
     EXPECT_EQ(args.value(1).value<QDBusObjectPath>(), mpris::track_id(1));
+
+    // A change after the burst was sent is announced again.
+    service->list_changed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replaced.messages.size() == 2; }, kSignalWaitMs));
 }
 
 // Hooks fired before the service is on the bus must send nothing.
