@@ -23,7 +23,6 @@ const QString kTrackListInterface = QStringLiteral("org.mpris.MediaPlayer2.Track
 
 MprisService::MprisService(MediaControl& control, QDBusConnection connection, QObject* parent)
     : QObject(parent)
-    , m_control(control)
     , m_connection(std::move(connection))
     , m_player(new MprisPlayerAdaptor(this, *this, control))
     , m_track_list(new MprisTrackListAdaptor(this, *this, control))

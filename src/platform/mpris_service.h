@@ -52,7 +52,6 @@ private:
     void send_player_changes(const QStringList& changed);
     void send_list_changes();
 
-    MediaControl& m_control;
     QDBusConnection m_connection;
     MprisPlayerAdaptor* m_player;
     MprisTrackListAdaptor* m_track_list;
