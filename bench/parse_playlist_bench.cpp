@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,22 +76,33 @@ void set_counters(benchmark::State& state, qsizetype bytes)
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 
+// What a parse leaves on the heap per entry (paths, names, vectors), measured
+// once outside the timed loop: mallinfo2 itself walks the heap.
+double heap_bytes_per_entry(const QByteArray& bytes, qsizetype entries)
+{
+    const size_t before = mallinfo2().uordblks;
+    const sonette::PlaylistEntries parsed = parse_playlist(bytes, program_dir, PathStyle::Posix);
+    const size_t after = mallinfo2().uordblks;
+    return double(after - before) / double(entries);
+}
+
 // Parsing bytes already in memory: decode, split into fields, complete, name.
+// Freeing the previous result is not part of the time.
 void BM_ParsePlaylist(benchmark::State& state)
 {
     const QByteArray& bytes = fixtures().bytes(int(state.range(0)));
-    size_t heap_growth = 0;
     for (auto _ : state) {
-        const size_t before = mallinfo2().uordblks;
-        sonette::PlaylistEntries entries = parse_playlist(bytes, program_dir, PathStyle::Posix);
-        heap_growth = mallinfo2().uordblks - before;
-        benchmark::DoNotOptimize(entries.paths.data());
-        if (entries.paths.size() != size_t(state.range(0)))
+        auto entries = std::make_unique<sonette::PlaylistEntries>(
+            parse_playlist(bytes, program_dir, PathStyle::Posix));
+        benchmark::DoNotOptimize(entries->paths.data());
+        state.PauseTiming();
+        if (entries->paths.size() != size_t(state.range(0)))
             state.SkipWithError("wrong number of entries");
+        entries.reset();
+        state.ResumeTiming();
     }
     set_counters(state, bytes.size());
-    // What the finished entries hold on the heap (paths, names, vectors).
-    state.counters["heap_bytes_per_entry"] = double(heap_growth) / double(state.range(0));
+    state.counters["heap_bytes_per_entry"] = heap_bytes_per_entry(bytes, state.range(0));
 }
 
 // Opening and reading the file, then parsing it.

@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 
 namespace sonette {
@@ -32,6 +34,30 @@ bool is_dropped_field(QStringView field)
     return field.isEmpty() || field.front() == u' ' || field.front() == u'\t';
 }
 
+// Reads valid UTF-8 field by field, decoding each kept field into one reused
+// buffer: the whole text never exists decoded, which for a large list saves
+// a transient copy twice its size.
+template <typename AddEntry>
+void read_utf8_fields(QByteArrayView bytes, const AddEntry& add_entry)
+{
+    // The byte-order mark, if any, is gone; one inside a field is text.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    QString field_text;
+    Utf8FieldReader reader(bytes);
+    while (!reader.at_end()) {
+        const QByteArrayView field = reader.next_field();
+        // Blanks are ASCII, so the first byte tells as well as the first character.
+        if (field.isEmpty() || field.front() == ' ' || field.front() == '\t')
+            continue;
+        const qsizetype space = decoder.requiredSpace(field.size());
+        if (field_text.size() < space)
+            field_text.resize(std::max(space, field_text.size() * 2));
+        const QChar* end = decoder.appendToBuffer(field_text.data(), field);
+        add_entry(QStringView(field_text.constData(), end));
+    }
+}
+
 PlaylistReadResult unreadable(QString error)
 {
     PlaylistReadResult result;
@@ -45,20 +71,34 @@ PlaylistReadResult unreadable(QString error)
 PlaylistEntries parse_playlist(QByteArrayView bytes, QStringView program_dir, PathStyle style)
 {
     PlaylistEntries entries;
-    const DecodedText decoded = decode_text(bytes);
-    entries.encoding = decoded.encoding;
-
+    entries.encoding = detect_encoding(bytes);
     const size_t expected = estimate_entries(bytes);
     entries.paths.reserve(expected);
     entries.names.reserve(expected);
-
-    FieldReader reader(decoded.text);
-    while (!reader.at_end()) {
-        const QStringView field = reader.next_field();
-        if (is_dropped_field(field))
-            continue;
+    const auto add_entry = [&](QStringView field) {
         entries.paths.push_back(complete_entry(field, program_dir, style));
         entries.names.push_back(display_name(entries.paths.back()));
+    };
+
+    switch (entries.encoding) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8WithBom:
+        read_utf8_fields(entries.encoding == TextEncoding::Utf8WithBom
+                             ? bytes.sliced(utf8_bom_size)
+                             : bytes,
+                         add_entry);
+        break;
+    case TextEncoding::Cp936: {
+        // Trail bytes of code page 936 can be "\" or other ASCII: decode first.
+        const QString text = decode_text(bytes).text;
+        FieldReader reader(text);
+        while (!reader.at_end()) {
+            const QStringView field = reader.next_field();
+            if (!is_dropped_field(field))
+                add_entry(field);
+        }
+        break;
+    }
     }
     return entries;
 }

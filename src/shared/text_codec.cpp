@@ -2,11 +2,11 @@
 #include "shared/text_codec.h"
 
 #include <QStringDecoder>
-#include <QtEndian>
 
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace sonette {
 
@@ -14,7 +14,6 @@ namespace {
 
 constexpr char16_t replacement_char = u'\uFFFD';
 constexpr char utf8_bom[] = "\xEF\xBB\xBF";
-constexpr qsizetype utf8_bom_size = 3;
 
 // QString holds UTF-16 in host byte order; iconv must be told which one.
 constexpr const char* host_utf16 =
@@ -24,6 +23,70 @@ constexpr const char* cp936_charset = "GB18030";
 bool starts_with_utf8_bom(QByteArrayView bytes)
 {
     return bytes.startsWith(QByteArrayView(utf8_bom, utf8_bom_size));
+}
+
+bool is_continuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF, no
+// sequence cut off by the end. Checks without decoding, eight ASCII bytes at
+// a time, because a list is decoded field by field afterwards.
+bool is_valid_utf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    constexpr quint64 high_bits = 0x8080808080808080ull;
+    while (p < end) {
+        quint64 word;
+        while (end - p >= 8 && (std::memcpy(&word, p, 8), (word & high_bits) == 0))
+            p += 8;
+        if (p == end)
+            break;
+        const unsigned char lead = *p;
+        if (lead < 0x80) {
+            ++p;
+            continue;
+        }
+        qsizetype length = 0;
+        unsigned char second_min = 0x80;
+        unsigned char second_max = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                second_min = 0xA0; // overlong below U+0800
+            if (lead == 0xED)
+                second_max = 0x9F; // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                second_min = 0x90; // overlong below U+10000
+            if (lead == 0xF4)
+                second_max = 0x8F; // above U+10FFFF
+        } else {
+            return false; // a continuation byte, an overlong lead, or 0xF5 and up
+        }
+        if (end - p < length || p[1] < second_min || p[1] > second_max)
+            return false;
+        for (qsizetype i = 2; i < length; ++i) {
+            if (!is_continuation(p[i]))
+                return false;
+        }
+        p += length;
+    }
+    return true;
+}
+
+// The byte-order mark has been dealt with by then: a (second) one left at the
+// start is text, which QString::fromUtf8 would drop.
+QString decode_valid_utf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
 }
 
 // Owns one iconv conversion descriptor.
@@ -114,21 +177,26 @@ QByteArray encode_gb18030(const QString& text)
 
 } // namespace
 
+TextEncoding detect_encoding(QByteArrayView bytes)
+{
+    if (starts_with_utf8_bom(bytes))
+        return is_valid_utf8(bytes.sliced(utf8_bom_size)) ? TextEncoding::Utf8WithBom
+                                                           : TextEncoding::Cp936;
+    return is_valid_utf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp936;
+}
+
 DecodedText decode_text(QByteArrayView bytes)
 {
-    const bool has_bom = starts_with_utf8_bom(bytes);
-    const QByteArrayView body = has_bom ? bytes.sliced(utf8_bom_size) : bytes;
-
-    // Stateless: a sequence cut off by the end of the text is an error too.
-    // The initial byte-order mark has already been taken off, so a second
-    // one would be kept as text.
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
-                                                    QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(body);
-    if (!utf8.hasError())
-        return {std::move(text), has_bom ? TextEncoding::Utf8WithBom : TextEncoding::Utf8};
-    text = QString();
-    return {decode_gb18030(bytes), TextEncoding::Cp936};
+    const TextEncoding encoding = detect_encoding(bytes);
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return {decode_valid_utf8(bytes), encoding};
+    case TextEncoding::Utf8WithBom:
+        return {decode_valid_utf8(bytes.sliced(utf8_bom_size)), encoding};
+    case TextEncoding::Cp936:
+        return {decode_gb18030(bytes), encoding};
+    }
+    return {};
 }
 
 QByteArray encode_text(const QString& text, TextEncoding encoding)

@@ -14,6 +14,14 @@ enum class TextEncoding {
     Cp936,       // anything else, decoded as GB18030 (a superset of code page 936)
 };
 
+// The three bytes of the UTF-8 byte-order mark.
+inline constexpr qsizetype utf8_bom_size = 3;
+
+// The encoding decode_text decodes the bytes with, found without decoding
+// them: Utf8 or Utf8WithBom when the bytes (after a leading byte-order mark)
+// are valid UTF-8, otherwise Cp936.
+TextEncoding detect_encoding(QByteArrayView bytes);
+
 struct DecodedText {
     QString text;
     TextEncoding encoding = TextEncoding::Utf8;
