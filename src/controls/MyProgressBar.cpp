@@ -1,0 +1,50 @@
+// MyProgressBar: a track with a green block whose right edge marks value / max.
+#include "controls/MyProgressBar.h"
+
+#include "controls/control_paint.h"
+
+#include <QPainter>
+
+namespace sonette {
+
+MyProgressBar::MyProgressBar(QWidget* parent)
+    : SNControl(parent)
+{
+    m_model.set_change_report([this](const QString& key) { emit property_changed(key); });
+    set_size_twips(m_model.size());
+}
+
+void MyProgressBar::load(const PropertyStore& store)
+{
+    m_model.load(store);
+    follow_model();
+}
+
+void MyProgressBar::set_value(qint32 value)
+{
+    m_model.set_value(value);
+    follow_model();
+}
+
+void MyProgressBar::set_max(qint32 max)
+{
+    m_model.set_max(max);
+    follow_model();
+}
+
+void MyProgressBar::set_backcolor(qint32 colour)
+{
+    m_model.set_backcolor(colour);
+    follow_model();
+}
+
+void MyProgressBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(pixel_rect(m_model.track_rect()), to_qcolor(m_model.backcolor_rgb()));
+    const QRect block = pixel_rect(m_model.block_rect());
+    if (!block.isEmpty())
+        painter.drawImage(block, progress_block_picture());
+}
+
+} // namespace sonette

@@ -1,0 +1,55 @@
+// The widget side shared by the six controls.
+#include "controls/SNControl.h"
+
+#include "controls/rounding.h"
+
+#include <QResizeEvent>
+
+namespace sonette {
+
+SNControl::SNControl(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void SNControl::set_size_twips(SizeTwips size)
+{
+    model_resize(size);
+    follow_model();
+}
+
+void SNControl::follow_model()
+{
+    const QSize wanted = pixel_size(model_size());
+    if (size() != wanted)
+        resize(wanted);
+    show_state();
+}
+
+void SNControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A size the widget took from its model is no new size for the model.
+    if (event->size() != pixel_size(model_size()))
+        model_resize({twips_from_pixels(event->size().width()), twips_from_pixels(event->size().height())});
+    follow_model();
+}
+
+void save_control(const SNControl& control, PropertyStore& store)
+{
+    const SizeTwips size = control.size_twips();
+    store.write(QStringLiteral("_extentx"), rounded_saturated<qint32>(size.width));
+    store.write(QStringLiteral("_extenty"), rounded_saturated<qint32>(size.height));
+    control.save(store);
+}
+
+void load_control(SNControl& control, const PropertyStore& store)
+{
+    control.load(store);
+    const SizeTwips present = control.size_twips();
+    const double width = store.read_double(u"_extentx", present.width, KeyMatch::IgnoreCase);
+    const double height = store.read_double(u"_extenty", present.height, KeyMatch::IgnoreCase);
+    control.set_size_twips({width, height});
+}
+
+} // namespace sonette
