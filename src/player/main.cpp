@@ -1,4 +1,5 @@
 // Sonette: the composition root of the player.
+#include "platform/mpris_service.h"
 #include "platform/mpv_playback.h"
 #include "platform/qmessage_box.h"
 #include "platform/qprocess_launcher.h"
@@ -12,6 +13,7 @@
 #include "shared/widgets.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFont>
 #include <QScreen>
 
@@ -67,6 +69,15 @@ int main(int argc, char** argv)
                              new fmChoise(chooser, [&controller] { controller.chooser_closed(); });
                          chooser_window->show();
                      });
+
+    // Media keys and media clients; without a session bus the player runs as before.
+    MprisService mpris(controller, QDBusConnection::sessionBus());
+    if (mpris.start()) {
+        QObject::connect(&player, &Player::playing_changed, &mpris, &MprisService::playing_changed);
+        QObject::connect(&player, &Player::repeat_changed, &mpris, &MprisService::repeat_changed);
+        QObject::connect(&player, &Player::current_changed, &mpris, &MprisService::current_changed);
+        QObject::connect(&player, &Player::list_changed, &mpris, &MprisService::list_changed);
+    }
 
     window.show();
     controller.start_up(window_id(&window), screen_width_twips(), {});
