@@ -67,6 +67,18 @@ QList<MpvOption> engine_options(const MpvPlaybackOptions& options)
         // Stay alive between clips; nothing sounds before play().
         {"idle", "yes"},
         {"pause", "yes"},
+        // Wake-ups while playing. The demuxer thread wakes for every packet
+        // the decoder takes until the clip is read to its end (about 40 a
+        // second), so the whole clip is read ahead at once, up to a bound
+        // that holds typical compressed files; nothing is kept behind for
+        // seeking back, which the player never does.
+        {"demuxer-readahead-secs", "36000"},
+        {"demuxer-max-bytes", "32MiB"},
+        {"demuxer-max-back-bytes", "0"},
+        // The audio thread wakes four times per device buffer: the null
+        // output's buffer (0.2 s by default) is made 1 s. Real outputs keep
+        // their own buffers.
+        {"ao-null-buffer", "1"},
     };
     if (!options.audio_output.isEmpty())
         list.append(MpvOption{"ao", options.audio_output.toUtf8()});
