@@ -70,6 +70,27 @@ TEST(ParsePlaylistTest, GivesCompletedPathsAndNames)
     }
 }
 
+// UTF-8 lists are read from their bytes, code page 936 lists after decoding:
+// the same text must give the same entries either way.
+TEST(ParsePlaylistTest, Utf8AndCp936ReadAlike)
+{
+    const QString text = u"D:\\歌\\一.mp3\r\n\r\n  \\音乐\\二.wma  \r\n"
+                         u"D:\\现场, 1999.mp3\n\"D:\\甲,乙.mp3\"尾\r\n\" 空.mp3\"\r\n"
+                         u"\"D:\\多\r\n行.mp3\",D:\\昞\\乗.mp3"_qs;
+    const PlaylistEntries utf8 =
+        parse_playlist(encode_text(text, TextEncoding::Utf8), u"E:\\Player", PathStyle::Windows);
+    const PlaylistEntries cp936 =
+        parse_playlist(encode_text(text, TextEncoding::Cp936), u"E:\\Player", PathStyle::Windows);
+    ASSERT_EQ(utf8.encoding, TextEncoding::Utf8);
+    ASSERT_EQ(cp936.encoding, TextEncoding::Cp936);
+    EXPECT_EQ(to_list(utf8.paths),
+              QStringList({u"D:\\歌\\一.mp3"_qs, u"E:\\Player\\音乐\\二.wma"_qs,
+                           u"D:\\现场"_qs, u"E:\\Player\\1999.mp3"_qs, u"D:\\甲,乙.mp3"_qs,
+                           u"D:\\多\r\n行.mp3"_qs, u"D:\\昞\\乗.mp3"_qs}));
+    EXPECT_EQ(to_list(cp936.paths), to_list(utf8.paths));
+    EXPECT_EQ(to_list(cp936.names), to_list(utf8.names));
+}
+
 // The encoding is kept so that a list can be written back as it was read.
 TEST(ParsePlaylistTest, ReportsTheEncoding)
 {

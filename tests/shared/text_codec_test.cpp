@@ -65,10 +65,37 @@ TEST(TextCodecTest, InvalidUtf8FallsBackToCp936)
         bytes_of("\xC0\xAF"),                   // overlong form of "/"
         bytes_of("\xED\xA0\x80"),               // surrogate
         bytes_of("\xEF\xBB\xBF\xD6\xD0\xCE\xC4"), // byte-order mark, then GBK
+        bytes_of("\xE0\x80\xAF"),               // overlong three-byte form
+        bytes_of("\xF0\x80\x80\xAF"),           // overlong four-byte form
+        bytes_of("\xF4\x90\x80\x80"),           // above U+10FFFF
+        bytes_of("\xF5\x80\x80\x80"),           // lead byte out of range
+        bytes_of("\xE4\xB8" "a"),                // continuation missing
+        bytes_of("0123456789abcdef\xFF"),       // bad byte after a run of ASCII
+        bytes_of("01234567\x80" "01234567"),    // bad byte right after eight ASCII bytes
+        bytes_of("0123456\xC3"),                // cut off at the end of an ASCII run
     };
     for (const QByteArray& bytes : cases) {
         SCOPED_TRACE(bytes.toHex().constData());
         EXPECT_EQ(decode_text(bytes).encoding, TextEncoding::Cp936);
+    }
+}
+
+// The limits of each UTF-8 form, placed around the eight-byte ASCII steps.
+TEST(TextCodecTest, ValidUtf8AtTheLimitsIsUtf8)
+{
+    const QByteArray cases[] = {
+        bytes_of("\xC2\x80\xDF\xBF"),                 // U+0080, U+07FF
+        bytes_of("\xE0\xA0\x80\xED\x9F\xBF"),         // U+0800, U+D7FF
+        bytes_of("\xEE\x80\x80\xEF\xBF\xBF"),         // U+E000, U+FFFF
+        bytes_of("\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"), // U+10000, U+10FFFF
+        bytes_of("0123456\xC3\xA9" "0123456789abcdef\xE4\xB8\xAD"),
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toHex().constData());
+        const DecodedText decoded = decode_text(bytes);
+        EXPECT_EQ(decoded.encoding, TextEncoding::Utf8);
+        EXPECT_EQ(decoded.text, QString::fromUtf8(bytes));
+        EXPECT_EQ(detect_encoding(bytes), TextEncoding::Utf8);
     }
 }
 
