@@ -17,9 +17,12 @@ enum class PathStyle { Posix, Windows };
 bool is_full_path(QStringView entry, PathStyle style);
 
 // A full path is returned as it is. A relative entry (expected to begin with
-// the separator) is put behind the program directory; in the Windows style a
-// program directory that is a drive root ("E:\") gives only its drive ("E:").
-// A relative entry without a leading separator gets one.
+// the separator) is put behind the program directory with exactly one
+// separator between them: separators at the end of the directory and at the
+// start of the entry are merged, and an entry without one gets one. So in
+// the Windows style "E:\" and "\music\two.wma" give "E:\music\two.wma". The Windows
+// style takes "\" and "/" as separators and joins with "\"; the POSIX style
+// knows only "/", a "\" there is part of a name.
 QString complete_entry(QStringView entry, QStringView program_dir, PathStyle style);
 
 // The part after the last "/" or "\" (all of it when there is none), without

@@ -28,11 +28,17 @@ struct PlaylistReadResult {
     QString error; // for people, when status is not Ok
 };
 
-// Empty fields and fields that begin with a blank are dropped; every other
-// field is completed against program_dir.
+// Empty fields and fields that begin with a blank (space or tab; only a
+// quoted field can) are dropped; every other field is completed against
+// program_dir. Valid UTF-8 is read from the bytes field by field; anything
+// else is decoded as code page 936 first. Never fails; no entry limit.
 [[nodiscard]] PlaylistEntries parse_playlist(QByteArrayView bytes, QStringView program_dir,
                                              PathStyle style);
 
+// Reads the whole file and parses it. Missing: no file (or a dangling link)
+// of that name. Unreadable, with error naming the file: a directory, a pipe or
+// device (which could block the reader), or a file that cannot be opened or
+// read. Returns at once in every case.
 [[nodiscard]] PlaylistReadResult read_playlist_file(const QString& file_path,
                                                     const QString& program_dir, PathStyle style);
 
