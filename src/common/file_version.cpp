@@ -301,13 +301,13 @@ std::optional<Bytes> version_resource(const PeImage& image)
     const ByteView tree(*tree_bytes, false);
 
     std::uint32_t at = 0;
-    for (std::uint32_t id : { kVersionType, kVersionName, 0u }) {
+    for (std::uint32_t id : { kVersionType, kVersionName }) {
         const auto entry = resource_entry(tree, at, id);
         if (!entry || !(*entry & kSubdirectoryFlag))
             return std::nullopt;
         at = *entry & ~kSubdirectoryFlag;
     }
-    // One more level down is the data entry of the chosen language.
+    // The third level holds one data entry per language; the first serves.
     const auto leaf = resource_entry(tree, at, 0);
     if (!leaf || (*leaf & kSubdirectoryFlag))
         return std::nullopt;
