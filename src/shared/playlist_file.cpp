@@ -20,6 +20,8 @@ namespace {
 size_t estimate_entries(QByteArrayView bytes)
 {
     size_t lines = 1;
+    if (bytes.isEmpty())
+        return lines;
     const char* p = bytes.data();
     const char* const end = p + bytes.size();
     while ((p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))) != nullptr) {
