@@ -1,6 +1,7 @@
 // What playing costs while nothing else happens: CPU seconds and wake-ups per
-// second of the whole process while MpvPlayback plays a long clip, against a
-// minimal libmpv client on libmpv's defaults, measured in one run.
+// second of the whole process while MpvPlayback plays a long clip (and then
+// holds it stopped), against a minimal libmpv client on libmpv's defaults,
+// measured in one run.
 //
 //   playback_wakeups [--seconds N] [--ao NAME] [--skip-reference]
 //                    [--reference-only] [--per-thread] [-o name=value ...]
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -217,6 +219,10 @@ bool bench_component(const QString& clip, const QString& ao, int seconds)
     print("MpvPlayback", figures, seconds);
     if (watcher.ended)
         std::fprintf(stderr, "warning: the clip ended during the measurement\n");
+    // Stopped (paused) is the other state the player sits in for long.
+    const int paused_seconds = std::min(seconds, 10);
+    playback.stop();
+    print("MpvPlayback stopped", measure(paused_seconds), paused_seconds);
     return true;
 }
 

@@ -69,11 +69,13 @@ QList<MpvOption> engine_options(const MpvPlaybackOptions& options)
         {"pause", "yes"},
         // Wake-ups while playing. The demuxer thread wakes for every packet
         // the decoder takes until the clip is read to its end (about 40 a
-        // second), so the whole clip is read ahead at once, up to a bound
-        // that holds typical compressed files; nothing is kept behind for
-        // seeking back, which the player never does.
+        // second), so the whole clip is read ahead at once. The bound holds
+        // any compressed song and six minutes of CD-quality WAV; a larger
+        // file plays normally, with those wake-ups once the bound is reached.
+        // Nothing is kept behind for seeking back, which the player never
+        // does.
         {"demuxer-readahead-secs", "36000"},
-        {"demuxer-max-bytes", "32MiB"},
+        {"demuxer-max-bytes", "64MiB"},
         {"demuxer-max-back-bytes", "0"},
         // The audio thread wakes four times per device buffer: the null
         // output's buffer (0.2 s by default) is made 1 s. Real outputs keep

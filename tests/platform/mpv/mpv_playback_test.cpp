@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -248,21 +249,51 @@ TEST_F(MpvPlaybackTest, NothingIsReportedFromInsideACall)
     EXPECT_EQ(recorder.count("opened"), 1);
 }
 
-// Only the clip set last counts: a failure or the end of a clip replaced at
-// once is not reported.
+// Only the clip set last counts: a failure, the opening or the end of a
+// clip replaced at once is not reported, whether the clips were set while
+// libmpv was loading or once it runs (where a superseded load may raise no
+// events at all).
 TEST_F(MpvPlaybackTest, OnlyTheClipSetLastIsReported)
+{
+    for (const bool engine_running : {false, true}) {
+        SCOPED_TRACE(engine_running ? "running" : "loading");
+        MpvPlayback playback(untimed());
+        Recorder recorder;
+        playback.set_listener(&recorder);
+        QStringList expected = {"opened", kEnded, "opened"};
+        if (engine_running) {
+            ASSERT_TRUE(open_marker(playback, recorder));
+            expected.prepend("opened");
+        }
+        playback.play();
+        playback.set_clip(path("missing.mp3"));
+        playback.set_clip(path("clip.mp3"));
+        playback.set_clip(path("not_media.mp3"));
+        playback.set_clip(path("clip.mp2"));
+        playback.set_clip(path("clip.wav"));
+        ASSERT_TRUE(wait_until([&] { return recorder.events.contains(kEnded); }));
+        ASSERT_TRUE(open_marker(playback, recorder));
+        EXPECT_EQ(recorder.events, expected);
+    }
+}
+
+// A clip that opened and ended inside libmpv while its events still wait in
+// the queue, and is then replaced, reports neither its opening nor its end:
+// the player would otherwise advance twice.
+TEST_F(MpvPlaybackTest, QueuedEventsOfAReplacedClipAreDropped)
 {
     MpvPlayback playback(untimed());
     Recorder recorder;
     playback.set_listener(&recorder);
-    playback.play();
-    playback.set_clip(path("missing.mp3"));
-    playback.set_clip(path("not_media.mp3"));
-    playback.set_clip(path("clip.mp2"));
-    playback.set_clip(path("clip.wav"));
-    ASSERT_TRUE(wait_until([&] { return recorder.events.contains(kEnded); }));
     ASSERT_TRUE(open_marker(playback, recorder));
-    EXPECT_EQ(recorder.events, (QStringList{"opened", kEnded, "opened"}));
+    playback.play();
+    playback.set_clip(path("clip.wav"));
+    // Not the assertion: time for the untimed clip to play out inside libmpv
+    // while this thread handles none of its events.
+    QThread::msleep(300);
+    ASSERT_TRUE(open_marker(playback, recorder));
+    ASSERT_TRUE(open_marker(playback, recorder));
+    EXPECT_EQ(recorder.events, (QStringList{"opened", "opened", "opened"}));
 }
 
 // The listener may start the next clip from the end notification, as the
@@ -329,9 +360,9 @@ TEST_F(MpvPlaybackTest, ReplacedClipGivesNoEnd)
     EXPECT_EQ(recorder.events, (QStringList{"opened", "opened", kEnded}));
 }
 
-// A clip that is not a file stops the one that was sounding: it does not
-// run on to its end.
-TEST_F(MpvPlaybackTest, UnplayableClipSilencesThePreviousOne)
+// A clip that is not a file, set while another plays, reports its failure
+// and nothing of the clip before it.
+TEST_F(MpvPlaybackTest, UnplayableClipAfterAPlayingOneReportsOnlyItsFailure)
 {
     MpvPlayback playback(real_time());
     Recorder recorder;
