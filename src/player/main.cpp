@@ -8,6 +8,7 @@
 #include "player/fm_player.h"
 #include "player/player.h"
 #include "player/player_controller.h"
+#include "player/set_link.h"
 #include "shared/fmChoise.h"
 #include "shared/list_chooser.h"
 #include "shared/widgets.h"
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     }
 
     window.show();
-    controller.start_up(window_id(&window), screen_width_twips(), {});
+    controller.start_up(window_id(&window), screen_width_twips(),
+                        [&program_dir] { setLink(program_dir); });
     return QApplication::exec();
 }
