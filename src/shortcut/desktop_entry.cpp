@@ -265,7 +265,7 @@ std::string desktop_entry_text(const std::string& name, const ShortcutFields& fi
 
     std::string text = "[Desktop Entry]\n";
     text += "Type=Application\n";
-    text += "Version=1.5\n";
+    text += "Version=1.0\n";
     text += "Name=" + escape_string_value(name) + "\n";
     text += "Comment=" + escape_string_value(kLinkDescription) + "\n";
     text += "Exec=" + escape_string_value(exec_value(command)) + "\n";

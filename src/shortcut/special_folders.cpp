@@ -21,12 +21,19 @@ std::string home_directory()
     return {};
 }
 
+std::string without_trailing_slashes(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
 std::optional<std::string> absolute_env(const char* name)
 {
     const char* value = std::getenv(name);
     if (!value || value[0] != '/')
         return std::nullopt;
-    return std::string(value);
+    return without_trailing_slashes(value);
 }
 
 // The first absolute entry of a colon-separated list, or the fallback.
@@ -39,7 +46,7 @@ std::string first_of_list(const char* name, const std::string& fallback)
         const std::size_t end = std::min(list.find(':', at), list.size());
         const std::string entry = list.substr(at, end - at);
         if (!entry.empty() && entry[0] == '/')
-            return entry;
+            return without_trailing_slashes(entry);
         at = end + 1;
     }
     return fallback;
@@ -65,13 +72,6 @@ std::optional<std::string> user_dirs_value(const std::string& line, const std::s
     if (!value.empty() && value[0] == '/')
         return value;
     return std::nullopt;
-}
-
-std::string without_trailing_slashes(std::string path)
-{
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    return path;
 }
 
 } // namespace
