@@ -80,42 +80,49 @@ MyComBut::MyComBut(QWidget* parent)
 
 void MyComBut::load(const PropertyStore& store)
 {
+    take_host_size();
     m_model.load(store);
     follow_model();
 }
 
 void MyComBut::cmHide()
 {
+    take_host_size();
     m_model.cmHide();
     m_cm->hide();
 }
 
 void MyComBut::set_caption(const QString& caption)
 {
+    take_host_size();
     m_model.set_caption(caption);
     follow_model();
 }
 
 void MyComBut::set_fontsize(qint16 points)
 {
+    take_host_size();
     m_model.set_fontsize(points);
     follow_model();
 }
 
 void MyComBut::set_fontname(const QString& name)
 {
+    take_host_size();
     m_model.set_fontname(name);
     follow_model();
 }
 
 void MyComBut::set_fontitalic(bool italic)
 {
+    take_host_size();
     m_model.set_fontitalic(italic);
     follow_model();
 }
 
 void MyComBut::set_fontbold(bool bold)
 {
+    take_host_size();
     m_model.set_fontbold(bold);
     follow_model();
 }
@@ -138,8 +145,8 @@ void MyComBut::hover(HoverPart part)
 {
     if (part == HoverPart::PushButton)
         return;
-    QWidget* host = window();
-    WindowPeers peers(host);
+    take_host_size();
+    WindowPeers peers(window());
     m_model.hover(part, peers);
     m_cm->setVisible(m_model.raised());
 }

@@ -27,8 +27,12 @@ public:
 
     QString class_name() const override { return kClassName; }
     void load(const PropertyStore& store) override;
-    void save(PropertyStore& store) const override { m_model.save(store); }
-    const ComButModel& model() const { return m_model; }
+    void save(PropertyStore& store) const override { model().save(store); }
+    const ComButModel& model() const
+    {
+        take_host_size();
+        return m_model;
+    }
 
     // Back to the flat look. Hosts and the other MyComBut of the window call
     // it by name, so it is invokable.

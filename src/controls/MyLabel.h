@@ -26,8 +26,12 @@ public:
 
     QString class_name() const override { return kClassName; }
     void load(const PropertyStore& store) override;
-    void save(PropertyStore& store) const override { m_model.save(store); }
-    const LabelModel& model() const { return m_model; }
+    void save(PropertyStore& store) const override { model().save(store); }
+    const LabelModel& model() const
+    {
+        take_host_size();
+        return m_model;
+    }
 
     QString shadow_color() const { return m_model.shadow_color(); }
     void set_shadow_color(const QString& text);

@@ -15,6 +15,7 @@ MyLine::MyLine(QWidget* parent)
 
 void MyLine::paintEvent(QPaintEvent*)
 {
+    take_host_size();
     QPainter painter(this);
     const int right = pixels_from_twips(m_model.line_length());
     painter.fillRect(0, pixels_from_twips(LineModel::kGreyLineTop), right, 1, QColor(128, 128, 128));

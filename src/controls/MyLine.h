@@ -18,7 +18,11 @@ public:
     // Nothing is stored.
     void load(const PropertyStore&) override {}
     void save(PropertyStore&) const override {}
-    const LineModel& model() const { return m_model; }
+    const LineModel& model() const
+    {
+        take_host_size();
+        return m_model;
+    }
 
 protected:
     SizeTwips model_size() const override { return m_model.size(); }

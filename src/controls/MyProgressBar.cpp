@@ -16,30 +16,35 @@ MyProgressBar::MyProgressBar(QWidget* parent)
 
 void MyProgressBar::load(const PropertyStore& store)
 {
+    take_host_size();
     m_model.load(store);
     follow_model();
 }
 
 void MyProgressBar::set_value(qint32 value)
 {
+    take_host_size();
     m_model.set_value(value);
     follow_model();
 }
 
 void MyProgressBar::set_max(qint32 max)
 {
+    take_host_size();
     m_model.set_max(max);
     follow_model();
 }
 
 void MyProgressBar::set_backcolor(qint32 colour)
 {
+    take_host_size();
     m_model.set_backcolor(colour);
     follow_model();
 }
 
 void MyProgressBar::paintEvent(QPaintEvent*)
 {
+    take_host_size();
     QPainter painter(this);
     painter.fillRect(pixel_rect(m_model.track_rect()), to_qcolor(m_model.backcolor_rgb()));
     const QRect block = pixel_rect(m_model.block_rect());

@@ -20,10 +20,18 @@ public:
 
     QString class_name() const override { return kClassName; }
     void load(const PropertyStore& store) override;
-    void save(PropertyStore& store) const override { m_model.save(store); }
-    const ProgressBarModel& model() const { return m_model; }
+    void save(PropertyStore& store) const override { model().save(store); }
+    const ProgressBarModel& model() const
+    {
+        take_host_size();
+        return m_model;
+    }
     // For a control built on this one (MySignal); call show_model() after a change.
-    ProgressBarModel& model() { return m_model; }
+    ProgressBarModel& model()
+    {
+        take_host_size();
+        return m_model;
+    }
     void show_model() { follow_model(); }
 
     qint32 value() const { return m_model.value(); }

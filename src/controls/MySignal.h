@@ -30,7 +30,11 @@ public:
     // One tick of the sweep, as the timer does it; false while hidden.
     bool step();
     bool sweeping() const { return m_timer.isActive(); }
-    const MyProgressBar& bar() const { return *m_pb; }
+    const MyProgressBar& bar() const
+    {
+        take_host_size();
+        return *m_pb;
+    }
 
 protected:
     SizeTwips model_size() const override { return m_size; }

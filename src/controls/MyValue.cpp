@@ -16,30 +16,35 @@ MyValue::MyValue(QWidget* parent)
 
 void MyValue::load(const PropertyStore& store)
 {
+    take_host_size();
     m_model.load(store);
     follow_model();
 }
 
 void MyValue::set_value(double value)
 {
+    take_host_size();
     m_model.set_value(value);
     follow_model();
 }
 
 void MyValue::set_max(double max)
 {
+    take_host_size();
     m_model.set_max(max);
     follow_model();
 }
 
 void MyValue::set_bc(const QString& text)
 {
+    take_host_size();
     m_model.set_bc(text);
     follow_model();
 }
 
 void MyValue::paintEvent(QPaintEvent*)
 {
+    take_host_size();
     QPainter painter(this);
     painter.fillRect(pixel_rect(m_model.back_rect()), to_qcolor(m_model.back_colour()));
     const QRect fill = pixel_rect(m_model.fill_rect());

@@ -20,8 +20,12 @@ public:
 
     QString class_name() const override { return kClassName; }
     void load(const PropertyStore& store) override;
-    void save(PropertyStore& store) const override { m_model.save(store); }
-    const ValueModel& model() const { return m_model; }
+    void save(PropertyStore& store) const override { model().save(store); }
+    const ValueModel& model() const
+    {
+        take_host_size();
+        return m_model;
+    }
 
     double value() const { return m_model.value(); }
     void set_value(double value);

@@ -21,18 +21,26 @@ void SNControl::set_size_twips(SizeTwips size)
 void SNControl::follow_model()
 {
     const QSize wanted = pixel_size(model_size());
+    // Agreed before resizing: the resize event that follows is no new size for the model.
+    m_agreed_size = wanted;
     if (size() != wanted)
         resize(wanted);
     show_state();
 }
 
+void SNControl::take_host_size() const
+{
+    if (size() == m_agreed_size)
+        return;
+    auto* self = const_cast<SNControl*>(this);
+    self->model_resize({twips_from_pixels(width()), twips_from_pixels(height())});
+    self->follow_model();
+}
+
 void SNControl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // A size the widget took from its model is no new size for the model.
-    if (event->size() != pixel_size(model_size()))
-        model_resize({twips_from_pixels(event->size().width()), twips_from_pixels(event->size().height())});
-    follow_model();
+    take_host_size();
 }
 
 void save_control(const SNControl& control, PropertyStore& store)

@@ -25,7 +25,11 @@ public:
     virtual void load(const PropertyStore& store) = 0;
     virtual void save(PropertyStore& store) const = 0;
 
-    SizeTwips size_twips() const { return model_size(); }
+    SizeTwips size_twips() const
+    {
+        take_host_size();
+        return model_size();
+    }
     // Always runs the layout pass, also when the size stays the same.
     void set_size_twips(SizeTwips size);
 
@@ -47,7 +51,17 @@ protected:
     // After any change of the model: the widget takes its size, then shows it.
     void follow_model();
 
+    // Qt tells a hidden widget nothing of a resize until it is shown, so every
+    // entry point first takes a size the host gave meanwhile into the model.
+    // (It changes the model from const readers too: the controls are never
+    // const objects themselves.)
+    void take_host_size() const;
+
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The pixel size last agreed between the widget and its model.
+    QSize m_agreed_size;
 };
 
 // The host's side of a design: the control's size as "_extentx" and

@@ -1,6 +1,8 @@
 // Tests of MyComBut's rules: layout pass, hover reset, keys and the stored form.
 #include "controls/combut_model.h"
 
+#include "store_printer.h"
+
 #include <gtest/gtest.h>
 
 namespace sonette {

@@ -1,6 +1,8 @@
 // Tests of MyLabel's rules: colour writers, offsets, layout pass, stacking and the stored form.
 #include "controls/label_model.h"
 
+#include "store_printer.h"
+
 #include <gtest/gtest.h>
 
 namespace sonette {

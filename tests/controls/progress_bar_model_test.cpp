@@ -1,6 +1,8 @@
 // Tests of MyProgressBar's block placement, layout pass and stored form, and of MySignal's sweep.
 #include "controls/progress_bar_model.h"
 
+#include "store_printer.h"
+
 #include <gtest/gtest.h>
 
 namespace sonette {

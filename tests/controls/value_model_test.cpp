@@ -2,6 +2,8 @@
 #include "controls/line_model.h"
 #include "controls/value_model.h"
 
+#include "store_printer.h"
+
 #include <gtest/gtest.h>
 
 namespace sonette {
