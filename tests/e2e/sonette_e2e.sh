@@ -1,0 +1,422 @@
+#!/bin/bash
+# End-to-end scenarios of the real player: each run builds a private desktop
+# (Xvfb, openbox, a session bus, its own config and runtime folders), starts
+# Sonette from a fresh program directory and drives it the way a user and a
+# media client do (xdotool keys, playerctl), checking what they see.
+#
+# sonette_e2e.sh <scenario> <Sonette> <make_demo_tones> [artifact folder]
+# scenarios: wrap, media_commands, keys
+set -u
+
+scenario=${1:?scenario}
+sonette_binary=${2:?path of Sonette}
+tone_maker=${3:?path of make_demo_tones}
+artifacts=${4:-}
+
+# Every wait below is bounded; the whole run stays well under ctest's limit
+# so that a hang still ends in diagnostics and a clean teardown.
+readonly run_limit_s=100
+readonly started_s=$SECONDS
+
+readonly tone1="Demo tone 1 - C5"
+readonly tone2="Demo tone 2 - E5"
+readonly tone3="Demo tone 3 - G5"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/sonette-e2e-$scenario.XXXXXX") || exit 1
+program_dir=$work/program
+player_pid=""
+xvfb_pid=""
+wm_pid=""
+bus_pid=""
+follow_pid=""
+
+log() { printf 'e2e[%s]: %s\n' "$scenario" "$*" >&2; }
+
+stop_process() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null || return 0
+    local i
+    for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null
+}
+
+teardown() {
+    stop_process "$follow_pid"
+    stop_process "$player_pid"
+    stop_process "$wm_pid"
+    stop_process "$xvfb_pid"
+    stop_process "$bus_pid"
+    wait 2>/dev/null
+    if [ -n "${SONETTE_E2E_KEEP:-}" ]; then
+        log "kept $work"
+    else
+        rm -rf "$work"
+    fi
+}
+trap teardown EXIT
+trap 'exit 130' INT TERM
+
+show_file() {
+    printf -- '--- %s ---\n' "$1" >&2
+    if [ -s "$2" ]; then cat "$2" >&2; else echo "(empty or missing)" >&2; fi
+}
+
+fail() {
+    log "FAIL: $*"
+    show_file "player stderr" "$work/player.err"
+    show_file "settings" "$ini"
+    [ -e "$work/follow.log" ] && show_file "titles seen by playerctl --follow" "$work/follow.log"
+    show_file "window manager stderr" "$work/openbox.err"
+    if [ -n "$player_pid" ] && ! kill -0 "$player_pid" 2>/dev/null; then
+        log "the player is no longer running"
+    fi
+    exit 1
+}
+
+out_of_time() { [ $((SECONDS - started_s)) -ge $run_limit_s ]; }
+
+# wait_for <seconds> <description> <command...>: until the command succeeds.
+wait_for() {
+    local limit=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        if [ $SECONDS -ge $deadline ] || out_of_time; then
+            fail "timed out after ${limit}s waiting for: $what"
+        fi
+        sleep 0.1
+    done
+}
+
+# expect <seconds> <expected output> <command...>: until the command prints
+# exactly the expected text.
+expect() {
+    local limit=$1 expected=$2
+    shift 2
+    local deadline=$((SECONDS + limit)) got
+    while :; do
+        got=$("$@" 2>&1)
+        [ "$got" = "$expected" ] && return 0
+        if [ $SECONDS -ge $deadline ] || out_of_time; then
+            fail "'$*' printed '$got' for ${limit}s, expected '$expected'"
+        fi
+        sleep 0.1
+    done
+}
+
+# ---- the private desktop ------------------------------------------------
+
+start_desktop() {
+    mkdir -p "$work/config" "$work/data" "$work/home" "$work/runtime" "$program_dir"
+    chmod 700 "$work/runtime"
+    export HOME=$work/home
+    export XDG_CONFIG_HOME=$work/config
+    export XDG_DATA_HOME=$work/data
+    export XDG_RUNTIME_DIR=$work/runtime
+    export QT_QPA_PLATFORM=xcb
+    export SONETTE_AUDIO_OUTPUT=null
+    unset SESSION_MANAGER DBUS_SYSTEM_BUS_ADDRESS
+    ini=$XDG_CONFIG_HOME/Sonette/Sonette.ini
+
+    # Xvfb picks a free display itself and writes its number once it listens.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+        3>"$work/display" >"$work/xvfb.err" 2>&1 &
+    xvfb_pid=$!
+    wait_for 15 "Xvfb to report its display" grep -q '^[0-9]' "$work/display"
+    export DISPLAY=":$(head -n1 "$work/display")"
+
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
+    dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" \
+        >"$work/dbus.err" 2>&1 &
+    bus_pid=$!
+    wait_for 10 "the session bus" bus_answers
+
+    openbox --sm-disable >"$work/openbox.err" 2>&1 &
+    wm_pid=$!
+    wait_for 10 "openbox to manage the screen" wm_running
+    log "desktop on $DISPLAY, bus $DBUS_SESSION_BUS_ADDRESS"
+}
+
+bus_answers() {
+    dbus-send --session --dest=org.freedesktop.DBus --type=method_call --print-reply \
+        / org.freedesktop.DBus.GetId >/dev/null 2>&1
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+# A program directory holds the player, the libraries built beside it and
+# the lists; each scenario gets a fresh one.
+install_player() {
+    local bin_dir
+    bin_dir=$(dirname "$sonette_binary")
+    cp "$sonette_binary" "$program_dir/" || fail "cannot copy $sonette_binary"
+    for lib in "$bin_dir"/lib*.so*; do
+        [ -e "$lib" ] && cp -P "$lib" "$program_dir/"
+    done
+}
+
+# make_tones <folder> <list file> <seconds>
+make_tones() {
+    mkdir -p "$1"
+    "$tone_maker" "$1" "$2" "$3" >"$work/tones.log" 2>&1 || {
+        show_file "make_demo_tones" "$work/tones.log"
+        fail "make_demo_tones $*"
+    }
+}
+
+# start_player [arguments...]
+start_player() {
+    "$program_dir/Sonette" "$@" >"$work/player.out" 2>"$work/player.err" &
+    player_pid=$!
+    wait_for 20 "the player on the session bus" playerctl_ready
+}
+
+playerctl_ready() { playerctl -l 2>/dev/null | grep -qx 'Sonette'; }
+
+pc() { playerctl -p Sonette "$@"; }
+
+title() { pc metadata title; }
+url() { pc metadata xesam:url; }
+
+ini_value() {
+    [ -f "$ini" ] || return 1
+    sed -n "s/^$1=//p" "$ini" | tr -d '\r"'
+}
+
+ini_has() { [ "$(ini_value "$1")" = "$2" ]; }
+
+# Places are stored as decimal text with a leading blank when not negative.
+ini_is_number() { ini_value "$1" | grep -Eqx -- ' [0-9]+|-[0-9]+'; }
+
+player_gone() { ! kill -0 "$player_pid" 2>/dev/null; }
+
+# Waits for the player to end and checks that it ended with status 0.
+expect_clean_exit() {
+    wait_for 15 "the player to exit" player_gone
+    wait "$player_pid"
+    local status=$?
+    player_pid=""
+    [ $status -eq 0 ] || fail "the player exited with status $status"
+}
+
+# ---- the strip window ---------------------------------------------------
+
+strip_window() {
+    xdotool search --onlyvisible --name '^Sonette$' 2>/dev/null | head -n1
+}
+
+strip_position() {
+    xdotool getwindowgeometry --shell "$strip" | sed -n 's/^[XY]=//p' | paste -sd,
+}
+
+strip_shown() { [ -n "$(strip_window)" ]; }
+
+focus_strip() {
+    wait_for 15 "the strip window to be shown" strip_shown
+    strip=$(strip_window)
+    xdotool windowactivate --sync "$strip" 2>/dev/null
+    xdotool windowfocus --sync "$strip" 2>/dev/null
+    wait_for 10 "the strip to have the keyboard focus" strip_has_focus
+}
+
+strip_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$strip" ]; }
+
+# key <keysym>: one key typed on the strip, which keeps the focus.
+key() {
+    strip_has_focus || focus_strip
+    xdotool key --clearmodifiers "$1"
+}
+
+# Takes a picture of the strip with ffmpeg's X11 grabber and checks that
+# something was drawn in it (more than one colour).
+screenshot_strip() {
+    local geometry x y w h shot=$work/strip.png
+    geometry=$(xdotool getwindowgeometry --shell "$strip") || fail "no geometry of the strip"
+    eval "$geometry" # X, Y, WIDTH, HEIGHT
+    x=$X y=$Y w=$WIDTH h=$HEIGHT
+    [ "$w" = 103 ] && [ "$h" = 13 ] || fail "the strip is ${w}x${h} px, expected 103x13"
+    ffmpeg -loglevel error -y -f x11grab -video_size "${w}x${h}" -i "$DISPLAY+$x,$y" \
+        -frames:v 1 "$shot" 2>"$work/ffmpeg.err" || {
+        show_file "ffmpeg" "$work/ffmpeg.err"
+        fail "screenshot of the strip"
+    }
+    local colours
+    colours=$(ffmpeg -loglevel error -i "$shot" -f rawvideo -pix_fmt rgb24 - |
+        od -An -v -tx1 -w3 | sort -u | wc -l)
+    [ "$colours" -ge 2 ] || fail "the strip shows a single colour"
+    if [ -n "$artifacts" ]; then
+        mkdir -p "$artifacts" && cp "$shot" "$artifacts/strip.png"
+        log "screenshot: $artifacts/strip.png ($colours colours)"
+    fi
+}
+
+# ---- scenarios ----------------------------------------------------------
+
+# The only list of a program directory plays at once with no settings; the
+# short tones play through to the end of the list and wrap to the first.
+# Pausing holds the entry; single-track repeat holds it while it plays.
+scenario_wrap() {
+    make_tones "$work/tones" "$program_dir/Demo.lst" 0.4
+    start_player
+    wait_for 10 "LastList to be stored" ini_has LastList Demo.lst
+
+    # --follow prints every change of the title, so no entry is missed
+    # however short it is.
+    playerctl -p Sonette --follow metadata title >"$work/follow.log" 2>/dev/null &
+    follow_pid=$!
+    wait_for 30 "tones 1, 2, 3 and 1 again in this order" saw_wrap
+    expect 5 Playing pc status
+    expect 5 Playlist pc loop
+
+    pc pause
+    expect 5 Paused pc status
+    local held
+    held=$(title)
+    hold_still 2 "$held" "while paused"
+    pc play
+    expect 5 Playing pc status
+    wait_for 10 "the next tone after play" title_differs "$held"
+
+    pc loop Track
+    expect 5 Track pc loop
+    held=$(title)
+    hold_still 2 "$held" "with single-track repeat on"
+    expect 5 Playing pc status
+    pc loop Playlist
+    expect 5 Playlist pc loop
+    wait_for 10 "the next tone after repeat off" title_differs "$held"
+}
+
+saw_wrap() {
+    uniq "$work/follow.log" | grep -v '^$' |
+        awk -v a="$tone1" -v b="$tone2" -v c="$tone3" '
+            { t[NR] = $0 }
+            END {
+                for (i = 1; i + 3 <= NR; i++)
+                    if (t[i] == a && t[i+1] == b && t[i+2] == c && t[i+3] == a) exit 0
+                exit 1
+            }'
+}
+
+title_differs() { local now; now=$(title 2>/dev/null) && [ -n "$now" ] && [ "$now" != "$1" ]; }
+
+# hold_still <seconds> <title> <why>: the title stays the same for that long
+# (several tone lengths), checked every tenth of a second.
+hold_still() {
+    local until_s=$((SECONDS + $1)) now
+    while [ $SECONDS -lt $until_s ]; do
+        now=$(title 2>&1)
+        [ "$now" = "$2" ] || fail "the entry changed from '$2' to '$now' $3"
+        sleep 0.1
+    done
+}
+
+# A list named on the command line plays (not the other list of the folder)
+# and becomes LastList; a media client drives next, previous, play/pause and
+# repeat; the stored place comes back on quit.
+scenario_media_commands() {
+    make_tones "$work/morning" "$program_dir/Morning.lst" 30
+    make_tones "$work/evening" "$program_dir/Evening set.lst" 30
+    mkdir -p "$XDG_CONFIG_HOME/Sonette"
+    printf '[Main]\nLeft=1500\nTop=750\nLastList=Morning.lst\n' >"$ini"
+    start_player "Evening set.lst"
+    wait_for 15 "the strip window to be shown" strip_shown
+    strip=$(strip_window)
+    expect 5 "100,50" strip_position # 1500 and 750 twips
+
+    expect 10 "$tone1" title
+    expect 5 "file://$work/evening/$(uri_name "$tone1").wav" url
+    expect 5 Playing pc status
+    expect 5 Playlist pc loop
+    wait_for 10 "LastList to become the command line's list" ini_has LastList "Evening set.lst"
+
+    pc next;     expect 5 "$tone2" title
+    pc next;     expect 5 "$tone3" title
+    pc next;     expect 5 "$tone1" title   # the list wraps to the first entry
+    pc previous; expect 5 "$tone3" title   # and back to the last
+    pc previous; expect 5 "$tone2" title
+    expect 5 Playing pc status
+
+    pc play-pause; expect 5 Paused pc status
+    expect 5 "$tone2" title
+    pc next;       expect 5 "$tone3" title # moving while paused stays paused
+    expect 5 Paused pc status
+    pc play-pause; expect 5 Playing pc status
+    expect 5 "$tone3" title
+
+    pc loop Track;    expect 5 Track pc loop
+    pc next;          expect 5 "$tone1" title # repeat does not hold a manual next
+    expect 5 Track pc loop
+    pc loop Playlist; expect 5 Playlist pc loop
+    pc loop None;     expect 5 Playlist pc loop # the list always wraps
+
+    focus_strip
+    key x
+    expect_clean_exit
+    expect 5 " 1500" ini_value Left
+    expect 5 " 750" ini_value Top
+    expect 5 False ini_value Mode
+    expect 5 "Evening set.lst" ini_value LastList
+}
+
+# The file URL of a tone: the file name with its blanks escaped.
+uri_name() { printf '%s' "$1" | sed 's/ /%20/g'; }
+
+# The stored LastList picks one of two lists; the letter keys typed on the
+# strip drive the player in either case; X quits and stores the place.
+scenario_keys() {
+    make_tones "$work/first" "$program_dir/First.lst" 30
+    make_tones "$work/second" "$program_dir/Second.lst" 30
+    mkdir -p "$XDG_CONFIG_HOME/Sonette"
+    printf '[Main]\nLastList=Second.lst\n' >"$ini"
+    start_player
+
+    expect 10 "$tone1" title
+    expect 5 "file://$work/second/$(uri_name "$tone1").wav" url
+    focus_strip
+    screenshot_strip
+
+    key n; expect 5 "$tone2" title
+    key N; expect 5 "$tone3" title
+    key n; expect 5 "$tone1" title
+    key b; expect 5 "$tone3" title
+    key B; expect 5 "$tone2" title
+    expect 5 Playing pc status
+    key p; expect 5 Paused pc status
+    expect 5 "$tone2" title
+    key P; expect 5 Playing pc status
+    key r; expect 5 Track pc loop
+    key R; expect 5 Playlist pc loop
+    # Other letters do nothing: after q the next n moves by exactly one.
+    key q; key n; expect 5 "$tone3" title
+    expect 5 Playing pc status
+    expect 5 Playlist pc loop
+
+    key X
+    expect_clean_exit
+    wait_for 5 "Left to be stored as a number" ini_is_number Left
+    wait_for 5 "Top to be stored as a number" ini_is_number Top
+    expect 5 " 0" ini_value Top
+    expect 5 False ini_value Mode
+    expect 5 Second.lst ini_value LastList
+}
+
+ini=""
+missing=""
+for tool in Xvfb openbox dbus-daemon dbus-send xprop xdotool playerctl ffmpeg od; do
+    command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
+done
+[ -z "$missing" ] || fail "missing tools:$missing (scripts/bootstrap.sh installs them)"
+start_desktop
+install_player
+case $scenario in
+wrap) scenario_wrap ;;
+media_commands) scenario_media_commands ;;
+keys) scenario_keys ;;
+*) fail "unknown scenario $scenario" ;;
+esac
+log "passed in $((SECONDS - started_s))s"
