@@ -2,49 +2,28 @@
 // reach the player's commands and their state shows.
 #include "player/fm_player.h"
 
-#include "fake_message_box.h"
-#include "fake_playback.h"
-#include "fake_process_launcher.h"
-#include "fake_settings_store.h"
-#include "fake_window_effects.h"
 #include "player/label_button_widget.h"
 #include "player/play_button_widget.h"
-#include "player/player.h"
-#include "player/player_controller.h"
+#include "player_rig.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace sonette {
 namespace {
 
-class FmPlayerTest : public testing::Test {
+class FmPlayerTest : public testing::Test, protected PlayerRig {
 protected:
     FmPlayerTest()
     {
-        QFile file(QDir(dir.path()).filePath("one.lst"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("/m/a.mp3\n/m/b.mp3\n/m/c.mp3\n");
-        file.close();
+        write_list("one.lst", "/m/a.mp3\n/m/b.mp3\n/m/c.mp3\n");
         controller.start_up(0, 1920 * 15, {});
     }
 
     LabelButton* button(const char* name) { return window.button(QString::fromLatin1(name)); }
 
-    QTemporaryDir dir;
-    FakeSettingsStore settings;
-    FakeMessageBox messages;
-    FakeProcessLauncher launcher;
-    FakeWindowEffects effects;
-    FakePlayback playback;
-    PlaylistModel model;
-    Player player{playback, model};
-    PlayerController controller{{settings, messages, launcher, effects}, player, model, dir.path(), {}};
+    PlayerController controller{services(), player, model, dir.path(), {}};
     fm_player window{controller, player};
 };
 

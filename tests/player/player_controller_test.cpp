@@ -1,17 +1,9 @@
 // PlayerController: start-up, load_pls, change list, editor start, keys and quit.
 #include "player/player_controller.h"
 
-#include "fake_message_box.h"
-#include "fake_playback.h"
-#include "fake_process_launcher.h"
-#include "fake_settings_store.h"
-#include "fake_window_effects.h"
+#include "player_rig.h"
 
-#include <QDir>
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace sonette {
 namespace {
@@ -21,31 +13,15 @@ constexpr int kScreenWidthTwips = 1920 * 15;
 
 QString main_key(const char* key) { return FakeSettingsStore::path("Sonette", "Main", key); }
 
-class PlayerControllerTest : public testing::Test {
+class PlayerControllerTest : public testing::Test, protected PlayerRig {
 protected:
-    void write_list(const QString& name, const QByteArray& content)
-    {
-        QFile file(QDir(dir.path()).filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-
     PlayerController& controller(const QString& command_line = {})
     {
-        m_controller = std::make_unique<PlayerController>(
-            PlayerServices{settings, messages, launcher, effects}, player, model, dir.path(),
-            command_line);
+        m_controller = std::make_unique<PlayerController>(services(), player, model, dir.path(),
+                                                          command_line);
         return *m_controller;
     }
 
-    QTemporaryDir dir;
-    FakeSettingsStore settings;
-    FakeMessageBox messages;
-    FakeProcessLauncher launcher;
-    FakeWindowEffects effects;
-    FakePlayback playback;
-    PlaylistModel model;
-    Player player{playback, model};
     std::unique_ptr<PlayerController> m_controller;
 };
 
@@ -168,7 +144,7 @@ TEST_F(PlayerControllerTest, ClosingChooserWithoutListEndsProgram)
             write_list("b.lst", "/m/b.mp3\n");
         }
         QTemporaryDir other;
-        PlayerController c({settings, messages, launcher, effects}, player, model,
+        PlayerController c(services(), player, model,
                            empty_catalogue ? other.path() : dir.path(), {});
         QSignalSpy ended(&c, &PlayerController::end_program);
         c.start_up(kWindow, kScreenWidthTwips, {});
