@@ -42,6 +42,18 @@ void MyProgressBar::set_backcolor(qint32 colour)
     follow_model();
 }
 
+void MyProgressBar::show_state()
+{
+    const QRect block = pixel_rect(m_model.block_rect());
+    if (size() != m_shown_size || m_model.backcolor() != m_shown_backcolor)
+        update();
+    else if (block != m_shown_block)
+        update(block.united(m_shown_block));
+    m_shown_block = block;
+    m_shown_size = size();
+    m_shown_backcolor = m_model.backcolor();
+}
+
 void MyProgressBar::paintEvent(QPaintEvent*)
 {
     take_host_size();

@@ -44,10 +44,15 @@ public:
 protected:
     SizeTwips model_size() const override { return m_model.size(); }
     void model_resize(SizeTwips size) override { m_model.resize(size); }
+    void show_state() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     ProgressBarModel m_model;
+    // What was last shown, so that a moving block repaints only where it was and is.
+    QRect m_shown_block;
+    QSize m_shown_size;
+    qint32 m_shown_backcolor = -1;
 };
 
 } // namespace sonette

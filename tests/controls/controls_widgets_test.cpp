@@ -98,6 +98,23 @@ TEST(ControlWidgets, WritesEmitTheChangedKey)
     EXPECT_EQ(value.property("ver").toString(), u"3.0.70");
 }
 
+// A host places its controls before it shows the window: a property write
+// must not undo that size, and the layout pass must see it.
+TEST(ControlWidgets, HostGeometryBeforeShowIsKept)
+{
+    QWidget window;
+    MyProgressBar bar(&window);
+    bar.setGeometry(10, 10, 200, 15);
+    bar.set_max(100);
+    bar.set_value(50);
+    EXPECT_EQ(bar.geometry(), QRect(10, 10, 200, 15));
+    EXPECT_EQ(bar.model().track_rect().width, 3000);
+    EXPECT_EQ(bar.model().block_rect().right(), 1500);
+    window.show();
+    EXPECT_EQ(bar.geometry(), QRect(10, 10, 200, 15));
+    EXPECT_EQ(bar.value(), 50);
+}
+
 // The widget follows sizes its model decides: shadow_right widens the label.
 TEST(ControlWidgets, LabelWidensWithTheShadowOffset)
 {
@@ -182,6 +199,9 @@ TEST_F(ComButWindow, HoverOverTheSurfaceAndThePushButton)
     move_over(buttons[0], QPoint(1, 38));
     EXPECT_EQ(raised(), (std::vector<bool>{true, false, false}));
     move_over(buttons[0]->push_button(), QPoint(5, 5));
+    EXPECT_EQ(raised(), (std::vector<bool>{true, false, false}));
+    // The frame around the caption belongs to neither the caption nor the surface.
+    move_over(buttons[2]->findChild<QWidget*>(QStringLiteral("frame")), QPoint(0, 0));
     EXPECT_EQ(raised(), (std::vector<bool>{true, false, false}));
 }
 
