@@ -1,6 +1,7 @@
 // The field-reading rule of list files (and of the tips and help files).
 //
-// A field ends at a comma or at the end of a line; lines end at CR LF or LF.
+// A field ends at a comma or at the end of a line; lines end at CR LF or LF
+// (a lone CR is an ordinary character).
 // Blanks in front of a field are skipped. A field that begins with a double
 // quote runs to the next double quote, across commas and line ends; the
 // quotes are not part of it, and what follows the closing quote up to the
