@@ -20,6 +20,11 @@ struct LibraryCase {
     bool shortcut_expected;
 };
 
+void PrintTo(const LibraryCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ProgramDirectoryTest : public ::testing::TestWithParam<LibraryCase> {
 protected:
     void SetUp() override
