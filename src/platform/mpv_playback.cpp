@@ -384,13 +384,19 @@ void MpvPlayback::handle_event(const mpv_event& event)
     case MPV_EVENT_END_FILE:
         handle_end_file(event);
         return;
-    case MPV_EVENT_SHUTDOWN:
-        // Nothing here asks libmpv to quit; should it stop anyway, later
-        // clips fail instead of waiting forever.
+    case MPV_EVENT_SHUTDOWN: {
+        // Nothing here asks libmpv to quit. Should it stop anyway, the
+        // handle is released (it would only repeat this event), and the
+        // clip and later ones fail instead of waiting forever.
+        const bool had_clip = m_clip_entry != 0;
         m_engine = Engine::Failed;
         m_engine_error = QStringLiteral("the playback engine has stopped");
         m_clip_entry = 0;
+        shut_down_handle();
+        if (had_clip && m_listener != nullptr)
+            m_listener->clip_failed(m_engine_error);
         return;
+    }
     default:
         return;
     }

@@ -41,7 +41,9 @@ struct MpvPlaybackOptions {
 // only record the wanted state (the clip, sounding or not), which is applied
 // once the handle arrives on the UI thread. If libmpv cannot be loaded, every
 // clip fails with the reason. The component must be created and used on the
-// thread of the Qt event loop; it sets LC_NUMERIC to "C", which libmpv needs.
+// thread of the Qt event loop, after the application object (whose
+// constructor resets the C locale): it sets LC_NUMERIC to "C", which libmpv
+// needs, and nothing may change it afterwards.
 //
 // The pause state is global and kept across clips: stop() pauses, play()
 // resumes, and set_clip() replaces the clip without touching it. Nothing
