@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
@@ -204,17 +205,45 @@ public:
     bool ended = false;
 };
 
+// The calls run on the UI thread and wait for libmpv's core: how long the
+// player's change of entry (stop, set the clip, play) holds the thread.
+void print_command_times(sonette::MpvPlayback& playback, const QString& clip)
+{
+    QElapsedTimer timer;
+    qint64 worst_ns = 0;
+    qint64 total_ns = 0;
+    constexpr int kRounds = 20;
+    for (int i = 0; i < kRounds; ++i) {
+        timer.start();
+        playback.stop();
+        playback.set_clip(clip);
+        playback.play();
+        const qint64 ns = timer.nsecsElapsed();
+        worst_ns = std::max(worst_ns, ns);
+        total_ns += ns;
+        run_loop_for(20);
+    }
+    std::printf("MpvPlayback: stop + set_clip + play take %lld us on average, %lld us at worst\n",
+                total_ns / kRounds / 1000, worst_ns / 1000);
+}
+
 bool bench_component(const QString& clip, const QString& ao, int seconds)
 {
     sonette::MpvPlaybackOptions options;
     options.audio_output = ao;
+    QElapsedTimer since_start;
+    since_start.start();
     sonette::MpvPlayback playback(options);
+    const qint64 construct_us = since_start.nsecsElapsed() / 1000;
     OpenWatcher watcher;
     playback.set_listener(&watcher);
     playback.set_clip(clip);
     playback.play();
     if (!run_until([&] { return watcher.opened || watcher.failed; }, 20000) || watcher.failed)
         return false;
+    std::printf("MpvPlayback: constructor %lld us, clip opened %lld ms after it began\n",
+                construct_us, since_start.elapsed());
+    print_command_times(playback, clip);
     const Figures figures = measure(seconds);
     print("MpvPlayback", figures, seconds);
     if (watcher.ended)
