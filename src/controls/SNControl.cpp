@@ -4,6 +4,7 @@
 #include "controls/rounding.h"
 
 #include <QResizeEvent>
+#include <algorithm>
 
 namespace sonette {
 
@@ -55,9 +56,10 @@ void load_control(SNControl& control, const PropertyStore& store)
 {
     control.load(store);
     const SizeTwips present = control.size_twips();
+    // A stored extent is outside input: a negative one is no size.
     const double width = store.read_double(u"_extentx", present.width, KeyMatch::IgnoreCase);
     const double height = store.read_double(u"_extenty", present.height, KeyMatch::IgnoreCase);
-    control.set_size_twips({width, height});
+    control.set_size_twips({std::max(0.0, width), std::max(0.0, height)});
 }
 
 } // namespace sonette
