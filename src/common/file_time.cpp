@@ -61,6 +61,8 @@ std::optional<CalendarTime> file_creation_time(const std::string& path)
         return std::nullopt;
 
     const time_t seconds = has_birth_time(status) ? status.stx_btime.tv_sec : status.stx_mtime.tv_sec;
+    // localtime_r alone keeps the zone it first saw; the caller's TZ counts now.
+    ::tzset();
     std::tm local {};
     if (!::localtime_r(&seconds, &local))
         return std::nullopt;
