@@ -96,6 +96,7 @@ std::uint64_t align_up(std::uint64_t value, std::uint64_t alignment)
 // One row of the section or program header table.
 struct HeaderRow {
     std::uint64_t offset;
+    std::uint16_t size;
     bool is_segment;
 };
 
@@ -133,14 +134,14 @@ std::vector<HeaderRow> elf_header_rows(const ByteView& header, bool is_64)
     const std::uint16_t section_count = header.u16(is_64 ? 0x3C : 0x30);
     if (section_table != 0 && section_count != 0) {
         for (std::uint16_t i = 0; i < section_count; ++i)
-            blocks.push_back({ section_table + std::uint64_t(i) * section_entry, false });
+            blocks.push_back({ section_table + std::uint64_t(i) * section_entry, section_entry, false });
         return blocks;
     }
     const std::uint64_t segment_table = is_64 ? header.uint(0x20, 8).value_or(0) : header.u32(0x1C);
     const std::uint16_t segment_entry = header.u16(is_64 ? 0x36 : 0x2A);
     const std::uint16_t segment_count = header.u16(is_64 ? 0x38 : 0x2C);
     for (std::uint16_t i = 0; i < segment_count && segment_table != 0; ++i)
-        blocks.push_back({ segment_table + std::uint64_t(i) * segment_entry, true });
+        blocks.push_back({ segment_table + std::uint64_t(i) * segment_entry, segment_entry, true });
     return blocks;
 }
 
@@ -157,7 +158,7 @@ std::optional<std::string> elf_package_json(const RandomAccessFile& file, const 
     constexpr std::uint32_t kSegmentNote = 4;
     for (const HeaderRow& entry : elf_header_rows(header, is_64)) {
         const bool is_segment = entry.is_segment;
-        const auto row_bytes = file.read(entry.offset, is_64 ? 64 : 40);
+        const auto row_bytes = file.read(entry.offset, entry.size);
         if (!row_bytes)
             continue;
         const ByteView row(*row_bytes, big_endian);
