@@ -167,28 +167,34 @@ void set_counters(benchmark::State& state, int entries)
 double megabytes_between(size_t before, size_t after) { return (double(after) - double(before)) / 1e6; }
 
 // What the loaded model costs, measured outside the timed loop (mallinfo2
-// walks the heap): the heap with the list loaded less the heap with the
-// model emptied. Beside it, resident memory: its growth right after the load
-// (freed transient blocks that malloc keeps count here), after giving free
-// memory back with malloc_trim, and its peak during the load.
-void set_memory_counters(benchmark::State& state, LoadedPlayer& player, int entries)
+// walks the heap): the heap of a player that has loaded the list less the
+// heap before that player existed, so the model's vectors count in full (an
+// emptied model keeps their capacity) and the player's own few hundred bytes
+// are a rounding error. Beside it, resident memory: its growth right after
+// the load (freed transient blocks that malloc keeps count here), after
+// giving free memory back with malloc_trim, and its peak during the load.
+void set_memory_counters(benchmark::State& state, std::unique_ptr<LoadedPlayer>& player,
+                         int entries)
 {
-    player.clear();
+    player.reset();
     malloc_trim(0);
-    const size_t heap_empty = heap_in_use();
-    const size_t rss_empty = resident_bytes();
+    const size_t heap_before = heap_in_use();
+    const size_t rss_before = resident_bytes();
     reset_resident_peak();
-    player.load_pls();
+    player = std::make_unique<LoadedPlayer>(entries);
     const size_t heap_loaded = heap_in_use();
     const size_t rss_loaded = resident_bytes();
     const size_t rss_peak = status_bytes("VmHWM");
     malloc_trim(0);
     const size_t rss_trimmed = resident_bytes();
-    state.counters["model_MB"] = megabytes_between(heap_empty, heap_loaded);
-    state.counters["model_bytes_per_entry"] = megabytes_between(heap_empty, heap_loaded) * 1e6 / entries;
-    state.counters["rss_MB"] = megabytes_between(rss_empty, rss_loaded);
-    state.counters["rss_trimmed_MB"] = megabytes_between(rss_empty, rss_trimmed);
-    state.counters["rss_peak_MB"] = megabytes_between(rss_empty, rss_peak);
+    if (player->model().count() != entries)
+        state.SkipWithError("the list was not loaded");
+    const double model_bytes = double(heap_loaded) - double(heap_before);
+    state.counters["model_MB"] = model_bytes / 1e6;
+    state.counters["model_bytes_per_entry"] = model_bytes / entries;
+    state.counters["rss_MB"] = megabytes_between(rss_before, rss_loaded);
+    state.counters["rss_trimmed_MB"] = megabytes_between(rss_before, rss_trimmed);
+    state.counters["rss_peak_MB"] = megabytes_between(rss_before, rss_peak);
 }
 
 // load_pls at start-up: the model is empty when it runs. Emptying the model
@@ -196,16 +202,16 @@ void set_memory_counters(benchmark::State& state, LoadedPlayer& player, int entr
 void BM_LoadPls(benchmark::State& state)
 {
     const int entries = int(state.range(0));
-    LoadedPlayer player(entries);
+    auto player = std::make_unique<LoadedPlayer>(entries);
     for (auto _ : state) {
         state.PauseTiming();
-        player.clear();
-        player.forget_calls();
+        player->clear();
+        player->forget_calls();
         state.ResumeTiming();
-        player.load_pls();
-        benchmark::DoNotOptimize(player.model().count());
+        player->load_pls();
+        benchmark::DoNotOptimize(player->model().count());
     }
-    if (player.model().count() != entries || !player.first_entry_playing())
+    if (player->model().count() != entries || !player->first_entry_playing())
         state.SkipWithError("the list was not loaded and started");
     set_counters(state, entries);
     set_memory_counters(state, player, entries);
