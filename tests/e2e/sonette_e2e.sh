@@ -5,7 +5,7 @@
 # media client do (xdotool keys, playerctl), checking what they see.
 #
 # sonette_e2e.sh <scenario> <Sonette> <make_demo_tones> [artifact folder]
-# scenarios: wrap, media_commands, keys
+# scenarios: wrap, media_commands, keys, chooser, missing_list
 set -u
 
 scenario=${1:?scenario}
@@ -31,6 +31,9 @@ bus_pid=""
 follow_pid=""
 
 log() { printf 'e2e[%s]: %s\n' "$scenario" "$*" >&2; }
+
+# Each phase is named in the output, so that a failure says where it was.
+step() { log "$((SECONDS - started_s))s: $*"; }
 
 stop_process() {
     local pid=$1
@@ -218,12 +221,27 @@ strip_shown() { [ -n "$(strip_window)" ]; }
 focus_strip() {
     wait_for 15 "the strip window to be shown" strip_shown
     strip=$(strip_window)
-    xdotool windowactivate --sync "$strip" 2>/dev/null
-    xdotool windowfocus --sync "$strip" 2>/dev/null
-    wait_for 10 "the strip to have the keyboard focus" strip_has_focus
+    activate "$strip" "the strip"
 }
 
-strip_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$strip" ]; }
+strip_has_focus() { window_has_focus "$strip"; }
+
+# activate <window> <description>: asks the window manager to activate the
+# window until it has the keyboard focus (a request made while the window is
+# still being mapped can be dropped).
+activate() {
+    local deadline=$((SECONDS + 10))
+    until window_has_focus "$1"; do
+        if [ $SECONDS -ge $deadline ] || out_of_time; then
+            fail "$2 never got the keyboard focus (focus: $(xdotool getwindowfocus 2>&1))"
+        fi
+        timeout 3 xdotool windowactivate --sync "$1" >/dev/null 2>&1
+        timeout 3 xdotool windowfocus --sync "$1" >/dev/null 2>&1
+        window_has_focus "$1" || sleep 0.2
+    done
+}
+
+window_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # key <keysym>: one key typed on the strip, which keeps the focus.
 key() {
@@ -261,6 +279,7 @@ screenshot_strip() {
 # Pausing holds the entry; single-track repeat holds it while it plays.
 scenario_wrap() {
     make_tones "$work/tones" "$program_dir/Demo.lst" 0.4
+    step "starting with the only list and no settings"
     start_player
     wait_for 10 "LastList to be stored" ini_has LastList Demo.lst
 
@@ -272,6 +291,7 @@ scenario_wrap() {
     expect 5 Playing pc status
     expect 5 Playlist pc loop
 
+    step "pausing holds the entry"
     pc pause
     expect 5 Paused pc status
     local held
@@ -281,6 +301,7 @@ scenario_wrap() {
     expect 5 Playing pc status
     wait_for 10 "the next tone after play" title_differs "$held"
 
+    step "single-track repeat holds the entry"
     pc loop Track
     expect 5 Track pc loop
     held=$(title)
@@ -323,6 +344,7 @@ scenario_media_commands() {
     make_tones "$work/evening" "$program_dir/Evening set.lst" 30
     mkdir -p "$XDG_CONFIG_HOME/Sonette"
     printf '[Main]\nLeft=1500\nTop=750\nLastList=Morning.lst\n' >"$ini"
+    step "starting with a list on the command line"
     start_player "Evening set.lst"
     wait_for 15 "the strip window to be shown" strip_shown
     strip=$(strip_window)
@@ -334,6 +356,7 @@ scenario_media_commands() {
     expect 5 Playlist pc loop
     wait_for 10 "LastList to become the command line's list" ini_has LastList "Evening set.lst"
 
+    step "next and previous"
     pc next;     expect 5 "$tone2" title
     pc next;     expect 5 "$tone3" title
     pc next;     expect 5 "$tone1" title   # the list wraps to the first entry
@@ -341,6 +364,7 @@ scenario_media_commands() {
     pc previous; expect 5 "$tone2" title
     expect 5 Playing pc status
 
+    step "play/pause"
     pc play-pause; expect 5 Paused pc status
     expect 5 "$tone2" title
     pc next;       expect 5 "$tone3" title # moving while paused stays paused
@@ -348,12 +372,14 @@ scenario_media_commands() {
     pc play-pause; expect 5 Playing pc status
     expect 5 "$tone3" title
 
+    step "repeat"
     pc loop Track;    expect 5 Track pc loop
     pc next;          expect 5 "$tone1" title # repeat does not hold a manual next
     expect 5 Track pc loop
     pc loop Playlist; expect 5 Playlist pc loop
     pc loop None;     expect 5 Playlist pc loop # the list always wraps
 
+    step "quitting with x"
     focus_strip
     key x
     expect_clean_exit
@@ -373,6 +399,7 @@ scenario_keys() {
     make_tones "$work/second" "$program_dir/Second.lst" 30
     mkdir -p "$XDG_CONFIG_HOME/Sonette"
     printf '[Main]\nLastList=Second.lst\n' >"$ini"
+    step "starting with a stored LastList"
     start_player
 
     expect 10 "$tone1" title
@@ -380,6 +407,7 @@ scenario_keys() {
     focus_strip
     screenshot_strip
 
+    step "letter keys"
     key n; expect 5 "$tone2" title
     key N; expect 5 "$tone3" title
     key n; expect 5 "$tone1" title
@@ -396,6 +424,7 @@ scenario_keys() {
     expect 5 Playing pc status
     expect 5 Playlist pc loop
 
+    step "quitting with X"
     key X
     expect_clean_exit
     wait_for 5 "Left to be stored as a number" ini_is_number Left
@@ -404,6 +433,76 @@ scenario_keys() {
     expect 5 False ini_value Mode
     expect 5 Second.lst ini_value LastList
 }
+
+# With two lists and no LastList the chooser asks; closing it unchosen ends
+# the player, choosing a list plays it and stores it, and the next start
+# takes the stored list without asking.
+scenario_chooser() {
+    make_tones "$work/alpha" "$program_dir/Alpha.lst" 30
+    make_tones "$work/beta" "$program_dir/Beta.lst" 30
+
+    step "starting with two lists and no settings"
+    start_player
+    wait_for 15 "the chooser window" window_shown '^选择列表$'
+    chooser=$(named_window '^选择列表$')
+    title_is_empty || fail "an entry plays before a list was chosen: $(title 2>&1)"
+    activate "$chooser" "the chooser"
+    step "closing the chooser without a choice"
+    xdotool key --clearmodifiers alt+F4
+    expect_clean_exit
+    [ -z "$(ini_value LastList 2>/dev/null)" ] || fail "closing the chooser stored a LastList"
+
+    start_player
+    wait_for 15 "the chooser window" window_shown '^选择列表$'
+    chooser=$(named_window '^选择列表$')
+    activate "$chooser" "the chooser"
+    step "choosing the second list"
+    # The list has the focus: the second list, then the choose button.
+    xdotool key --clearmodifiers Down Down Tab space
+    expect 10 "$tone1" title
+    expect 5 "file://$work/beta/$(uri_name "$tone1").wav" url
+    expect 5 Playing pc status
+    wait_for 10 "LastList to be the chosen list" ini_has LastList Beta.lst
+    window_shown '^选择列表$' && fail "the chooser stays open after the choice"
+    step "quitting and starting again"
+    focus_strip
+    key x
+    expect_clean_exit
+
+    start_player
+    expect 10 "$tone1" title
+    expect 5 "file://$work/beta/$(uri_name "$tone1").wav" url
+    window_shown '^选择列表$' && fail "the chooser asks although LastList is stored"
+    focus_strip
+    key x
+    expect_clean_exit
+}
+
+# A list named on the command line that does not exist is reported; the
+# player stays usable and quits normally.
+scenario_missing_list() {
+    make_tones "$work/alpha" "$program_dir/Alpha.lst" 30
+    step "starting with a missing list"
+    start_player "Missing.lst"
+    wait_for 15 "the message about the missing list" window_shown '^Sonette V3\.0$'
+    local box
+    box=$(named_window '^Sonette V3\.0$')
+    title_is_empty || fail "an entry plays although the list is missing: $(title 2>&1)"
+    activate "$box" "the message"
+    xdotool key --clearmodifiers Return
+    wait_for 10 "the message to close" window_gone '^Sonette V3\.0$'
+    focus_strip
+    key x
+    expect_clean_exit
+}
+
+window_gone() { ! window_shown "$1"; }
+
+named_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
+
+window_shown() { [ -n "$(named_window "$1")" ]; }
+
+title_is_empty() { ! title 2>/dev/null | grep -q .; }
 
 ini=""
 missing=""
@@ -417,6 +516,8 @@ case $scenario in
 wrap) scenario_wrap ;;
 media_commands) scenario_media_commands ;;
 keys) scenario_keys ;;
+chooser) scenario_chooser ;;
+missing_list) scenario_missing_list ;;
 *) fail "unknown scenario $scenario" ;;
 esac
 log "passed in $((SECONDS - started_s))s"
