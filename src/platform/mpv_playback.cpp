@@ -12,6 +12,7 @@
 #include <clocale>
 #include <cstring>
 #include <dlfcn.h>
+#include <utility>
 
 namespace sonette {
 

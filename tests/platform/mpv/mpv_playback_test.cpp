@@ -320,8 +320,8 @@ TEST_F(MpvPlaybackTest, NextClipStartedFromTheEndNotificationPlays)
 }
 
 // stop() holds the clip without reporting an end; play() resumes it to its
-// end. A second component playing the same clip in real time, started
-// later, shows when the held clip would have ended.
+// end. A second component playing a longer clip in real time, started
+// later, shows that the held clip would have ended by then.
 TEST_F(MpvPlaybackTest, StopHoldsTheClipAndPlayResumesIt)
 {
     MpvPlayback playback(real_time());
@@ -335,7 +335,7 @@ TEST_F(MpvPlaybackTest, StopHoldsTheClipAndPlayResumesIt)
     MpvPlayback witness(real_time());
     Recorder witness_recorder;
     witness.set_listener(&witness_recorder);
-    witness.set_clip(path("short.wav"));
+    witness.set_clip(path("clip.wav"));
     witness.play();
     ASSERT_TRUE(wait_until([&] { return witness_recorder.events.contains(kEnded); }));
     QCoreApplication::processEvents();
@@ -375,7 +375,7 @@ TEST_F(MpvPlaybackTest, UnplayableClipAfterAPlayingOneReportsOnlyItsFailure)
     MpvPlayback witness(real_time());
     Recorder witness_recorder;
     witness.set_listener(&witness_recorder);
-    witness.set_clip(path("short.wav"));
+    witness.set_clip(path("clip.wav"));
     witness.play();
     ASSERT_TRUE(wait_until([&] { return witness_recorder.events.contains(kEnded); }));
     QCoreApplication::processEvents();
