@@ -40,8 +40,9 @@ TEST_P(SelectableListEdit, SelectionFollowsEntry)
     const bool in_range = c.insert ? c.position >= 0 && c.position <= count_before
                                    : c.position >= 0 && c.position < count_before;
     EXPECT_EQ(list.count(), in_range ? count_before + (c.insert ? 1 : -1) : count_before);
-    if (list.selection() >= 0)
+    if (list.selection() >= 0) {
         EXPECT_EQ(list.at(list.selection()), 20);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -137,10 +137,22 @@ protected:
                     {interface, name, QVariant::fromValue(QDBusVariant(value))});
     }
 
+    // The bus learns of the client's match rule some time after connect()
+    // returns; until a probe of the same signal arrives, a signal of the
+    // service could pass the client by.
     void listen(const QString& interface, const QString& name, SignalRecorder& recorder)
     {
         ASSERT_TRUE(client->connect(QString(), kPath, interface, name, &recorder,
                                     SLOT(record(QDBusMessage))));
+        constexpr int kProbeEveryMs = 20;
+        bool heard = false;
+        for (int waited_ms = 0; !heard && waited_ms < kSignalWaitMs; waited_ms += kProbeEveryMs) {
+            service_connection().send(QDBusMessage::createSignal(kPath, interface, name));
+            heard = QTest::qWaitFor([&] { return !recorder.messages.isEmpty(); }, kProbeEveryMs);
+        }
+        ASSERT_TRUE(heard) << "the bus never routed " << name.toStdString() << " to the client";
+        settle();
+        recorder.messages.clear();
     }
 
     // Signals of the service reach the client before the reply to a later
