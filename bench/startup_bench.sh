@@ -68,40 +68,80 @@ unset QT_QPA_PLATFORM
 
 pcm="$work/out/audiodump.wav"
 sonette="$program_dir/Sonette"
+results="$work/results"
+mkdir -p "$results"
 
-# The first run of each program warms the page cache and is not counted.
-measure() {
-    title=$1
-    shift
-    echo "== $title"
-    "$probe" --runs 1 "$@" >/dev/null 2>&1 || true
-    "$probe" --runs "$runs" "$@" || echo "(some runs failed)"
-    echo
+# The cases, each one probe of one run; the name is the file of its results.
+# libmpv's pcm output writes the samples into audiodump.wav in the working
+# folder as they reach the output: the first write past the header is the
+# first sound.
+run_case() {
+    case $1 in
+    qt_window)
+        "$probe" --runs 1 --name Reference -- "$build_dir/bench/startup_qt_window" Reference ;;
+    sonette_null)
+        SONETTE_AUDIO_OUTPUT=null "$probe" --runs 1 --name Sonette --clip "$clip" \
+            --cwd "$work/out" -- "$sonette" bench.lst ;;
+    sonette_pcm)
+        SONETTE_AUDIO_OUTPUT=pcm "$probe" --runs 1 --name Sonette --clip "$clip" \
+            --pcm-file "$pcm" --cwd "$work/out" -- "$sonette" bench.lst ;;
+    mpv_client)
+        "$probe" --runs 1 --clip "$clip" --pcm-file "$pcm" --cwd "$work/out" \
+            -- "$build_dir/bench/startup_mpv_client" "$clip" pcm ;;
+    mpv_command)
+        "$probe" --runs 1 --clip "$clip" --cwd "$work/out" \
+            -- mpv --no-config --ao=null --vo=null "$clip" ;;
+    esac
 }
 
-echo "Sonette start-up, $runs runs each, list of $entries entries, display $DISPLAY, no window manager"
-echo
+title() {
+    case $1 in
+    qt_window) echo "reference: bare Qt 6 window" ;;
+    sonette_null) echo "Sonette, null output" ;;
+    sonette_pcm) echo "Sonette, pcm output" ;;
+    mpv_client) echo "reference: bare libmpv client, pcm output" ;;
+    mpv_command) echo "reference: mpv --no-config --ao=null --vo=null" ;;
+    esac
+}
 
-measure "reference: bare Qt 6 window (exec to mapped)" \
-    --name Reference -- "$build_dir/bench/startup_qt_window" Reference
-
-export SONETTE_AUDIO_OUTPUT=null
-measure "Sonette, null output (exec to strip mapped, to clip opened)" \
-    --name Sonette --clip "$clip" --cwd "$work/out" -- "$sonette" bench.lst
-
-# libmpv's pcm output writes the samples into audiodump.wav in the working folder
-# as they reach the output: the first write past the header is the first sound.
-export SONETTE_AUDIO_OUTPUT=pcm
-measure "Sonette, pcm output (exec to strip mapped, clip opened, first samples written)" \
-    --name Sonette --clip "$clip" --pcm-file "$pcm" --cwd "$work/out" -- "$sonette" bench.lst
-
-measure "reference: bare libmpv client, pcm output (exec to clip opened, first samples written)" \
-    --clip "$clip" --pcm-file "$pcm" --cwd "$work/out" \
-    -- "$build_dir/bench/startup_mpv_client" "$clip" pcm
-
+cases="qt_window sonette_null sonette_pcm mpv_client"
 if command -v mpv >/dev/null; then
-    measure "reference: mpv --no-config --ao=null --vo=null (exec to clip opened)" \
-        --clip "$clip" --cwd "$work/out" -- mpv --no-config --ao=null --vo=null "$clip"
-else
-    echo "== reference: mpv command line: not installed, skipped"
+    cases="$cases mpv_command"
 fi
+
+# One warm-up run of each fills the page cache; then the cases take turns,
+# so that a change in the machine's load falls on all of them alike.
+for c in $cases; do run_case "$c" >/dev/null 2>&1 || true; done
+for round in $(seq "$runs"); do
+    for c in $cases; do
+        run_case "$c" 2>/dev/null | grep '^run' | sed "s/^run  *1:/round $round:/" >> "$results/$c" || true
+    done
+done
+
+# "round N:  mapped 21.0 ms  painted 22.0 ms ..." lines to the median,
+# minimum and maximum of each moment.
+summarise() {
+    awk '{ for (i = 3; i + 1 <= NF; i += 3) if ($(i + 2) == "ms") print $i, $(i + 1) }
+         $3 == "failed" { failed++ } END { if (failed) print "failed", failed }' "$1" |
+    sort -k1,1 -k2,2n |
+    awk '$1 == "failed" { print "  failed runs: " $2; next }
+         { v[$1, ++n[$1]] = $2 }
+         END {
+             k = split("mapped painted clip-opened first-samples", order, " ")
+             for (j = 1; j <= k; j++) {
+                 m = order[j]; c = n[m]
+                 if (c == 0) continue
+                 med = c % 2 ? v[m, (c + 1) / 2] : (v[m, c / 2] + v[m, c / 2 + 1]) / 2
+                 printf "  median %-14s %7.1f ms   (min %.1f, max %.1f, %d runs)\n", m, med, v[m, 1], v[m, c], c
+             }
+         }'
+}
+
+echo "Sonette start-up: $runs rounds, list of $entries entries, display $DISPLAY, no window manager"
+echo "times from just before the fork, in milliseconds"
+for c in $cases; do
+    echo
+    echo "== $(title "$c")"
+    summarise "$results/$c"
+done
+command -v mpv >/dev/null || { echo; echo "== reference: mpv command line: not installed, skipped"; }

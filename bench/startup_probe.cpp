@@ -1,8 +1,10 @@
 // Start-up probe: starts a program and times, from just before the fork, the
 // moments the outside world can see: its window mapped (X MapNotify on the
-// root window), the clip opened (inotify IN_OPEN on the clip file) and the
-// first samples written by libmpv's pcm output (the output file growing past
-// its WAV header). Nothing in the program under test is changed or traced.
+// root window), its window first drawn into (an X Damage report on every
+// window created, so none is missed), the clip opened (inotify IN_OPEN on
+// the clip file) and the first samples written by libmpv's pcm output (the
+// output file growing past its WAV header). Nothing in the program under test
+// is changed or traced.
 //
 // startup_probe [--runs N] [--name TITLE] [--clip FILE] [--pcm-file FILE]
 //               [--cwd DIR] [--timeout-ms T] -- PROGRAM [ARGS...]
@@ -12,6 +14,7 @@
 // counts as failed and the probe exits with 1.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
 #include <signal.h>
@@ -49,6 +52,7 @@ struct Options {
 
 struct Moments {
     std::optional<double> mapped_ms;
+    std::optional<double> painted_ms;
     std::optional<double> clip_opened_ms;
     std::optional<double> first_samples_ms;
 };
@@ -197,9 +201,18 @@ void end_program(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// The X Damage extension's first event number; 0 when the server has none,
+// and then the first drawing is not timed.
+int damage_event_base = 0;
+
+// Windows vanish between an event and the requests about them: the probe
+// ignores the errors instead of ending as Xlib's default handler would.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
 bool complete(const Options& options, const Moments& moments)
 {
-    return (options.window_name.empty() || moments.mapped_ms) &&
+    const bool painted = moments.painted_ms || damage_event_base == 0;
+    return (options.window_name.empty() || (moments.mapped_ms && painted)) &&
            (options.clip.empty() || moments.clip_opened_ms) &&
            (options.pcm_file.empty() || moments.first_samples_ms);
 }
@@ -210,11 +223,19 @@ void read_x_events(Display* display, const Options& options, pid_t child,
     while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type != MapNotify || moments.mapped_ms || event.xmap.override_redirect)
-            continue;
         const double at_ms = ms_since(start);
-        if (is_target_window(display, event.xmap.window, options, child))
+        if (damage_event_base != 0 && event.type == CreateNotify) {
+            // Before it is mapped, so its first drawing cannot be missed.
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (damage_event_base != 0 && event.type == damage_event_base + XDamageNotify) {
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            if (!moments.painted_ms && is_target_window(display, damage.drawable, options, child))
+                moments.painted_ms = at_ms;
+        } else if (event.type == MapNotify && !moments.mapped_ms &&
+                   !event.xmap.override_redirect &&
+                   is_target_window(display, event.xmap.window, options, child)) {
             moments.mapped_ms = at_ms;
+        }
     }
 }
 
@@ -314,10 +335,14 @@ int main(int argc, char** argv)
         display = XOpenDisplay(nullptr);
         if (display == nullptr)
             usage("cannot open the X display named by DISPLAY");
+        XSetErrorHandler(ignore_x_error);
+        int damage_error_base = 0;
+        if (!XDamageQueryExtension(display, &damage_event_base, &damage_error_base))
+            damage_event_base = 0;
         XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     }
 
-    std::vector<double> mapped, opened, samples;
+    std::vector<double> mapped, painted, opened, samples;
     int failed = 0;
     for (int run = 1; run <= options.runs; ++run) {
         const std::optional<Moments> moments = run_once(display, options);
@@ -327,17 +352,21 @@ int main(int argc, char** argv)
             ++failed;
             continue;
         }
-        std::printf("run %2d:%s%s%s\n", run, format_moment("mapped", moments->mapped_ms).c_str(),
+        std::printf("run %2d:%s%s%s%s\n", run, format_moment("mapped", moments->mapped_ms).c_str(),
+                    format_moment("painted", moments->painted_ms).c_str(),
                     format_moment("clip-opened", moments->clip_opened_ms).c_str(),
                     format_moment("first-samples", moments->first_samples_ms).c_str());
         if (moments->mapped_ms)
             mapped.push_back(*moments->mapped_ms);
+        if (moments->painted_ms)
+            painted.push_back(*moments->painted_ms);
         if (moments->clip_opened_ms)
             opened.push_back(*moments->clip_opened_ms);
         if (moments->first_samples_ms)
             samples.push_back(*moments->first_samples_ms);
     }
     print_summary("mapped", mapped);
+    print_summary("painted", painted);
     print_summary("clip-opened", opened);
     print_summary("first-samples", samples);
     if (display != nullptr)
