@@ -39,10 +39,11 @@ stop_process() {
     local pid=$1
     [ -n "$pid" ] || return 0
     kill "$pid" 2>/dev/null || return 0
-    local i
-    for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+    local tries=20
+    while [ $tries -gt 0 ]; do
         kill -0 "$pid" 2>/dev/null || return 0
         sleep 0.1
+        tries=$((tries - 1))
     done
     kill -9 "$pid" 2>/dev/null
 }
@@ -122,6 +123,8 @@ start_desktop() {
     export XDG_RUNTIME_DIR=$work/runtime
     export QT_QPA_PLATFORM=xcb
     export SONETTE_AUDIO_OUTPUT=null
+    # Window titles are matched as UTF-8 whatever the caller's locale.
+    export LC_ALL=C.UTF-8
     unset SESSION_MANAGER DBUS_SYSTEM_BUS_ADDRESS
     ini=$XDG_CONFIG_HOME/Sonette/Sonette.ini
 
@@ -130,7 +133,8 @@ start_desktop() {
         3>"$work/display" >"$work/xvfb.err" 2>&1 &
     xvfb_pid=$!
     wait_for 15 "Xvfb to report its display" grep -q '^[0-9]' "$work/display"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    DISPLAY=":$(head -n1 "$work/display")"
+    export DISPLAY
 
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
     dbus-daemon --session --nofork --nopidfile --address="$DBUS_SESSION_BUS_ADDRESS" \
@@ -256,7 +260,9 @@ screenshot_strip() {
     geometry=$(xdotool getwindowgeometry --shell "$strip") || fail "no geometry of the strip"
     eval "$geometry" # X, Y, WIDTH, HEIGHT
     x=$X y=$Y w=$WIDTH h=$HEIGHT
-    [ "$w" = 103 ] && [ "$h" = 13 ] || fail "the strip is ${w}x${h} px, expected 103x13"
+    if [ "$w" != 103 ] || [ "$h" != 13 ]; then
+        fail "the strip is ${w}x${h} px, expected 103x13"
+    fi
     ffmpeg -loglevel error -y -f x11grab -video_size "${w}x${h}" -i "$DISPLAY+$x,$y" \
         -frames:v 1 "$shot" 2>"$work/ffmpeg.err" || {
         show_file "ffmpeg" "$work/ffmpeg.err"
@@ -406,6 +412,8 @@ scenario_keys() {
     expect 5 "file://$work/second/$(uri_name "$tone1").wav" url
     focus_strip
     screenshot_strip
+    xprop -id "$strip" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE ||
+        fail "the strip does not stay on top: $(xprop -id "$strip" _NET_WM_STATE)"
 
     step "letter keys"
     key n; expect 5 "$tone2" title
@@ -455,6 +463,14 @@ scenario_chooser() {
     start_player
     wait_for 15 "the chooser window" window_shown '^选择列表$'
     chooser=$(named_window '^选择列表$')
+    activate "$chooser" "the chooser"
+    # While the chooser waits, the strip and the media client find nothing
+    # to play.
+    step "commands while the chooser waits"
+    pc next >/dev/null 2>&1
+    focus_strip
+    key n
+    title_is_empty || fail "an entry plays before a list was chosen: $(title 2>&1)"
     activate "$chooser" "the chooser"
     step "choosing the second list"
     # The list has the focus: the second list, then the choose button.
