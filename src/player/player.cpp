@@ -131,7 +131,10 @@ void Player::play_state_changed(int previous_state, int new_state)
     step_forward();
 }
 
-void Player::clip_opened() { m_failures_in_a_row = 0; }
+// Opening is not playing: with no working audio output every clip opens and
+// then fails, and counting that as success would cycle through the list
+// for ever.
+void Player::clip_opened() {}
 
 void Player::clip_failed(const QString& reason)
 {

@@ -8,8 +8,8 @@
 //
 // A clip that cannot be played is passed over in the direction of the move
 // that reached it, with the same steps as that move; once every entry has
-// failed in a row since a clip last opened, the player stays on the entry it
-// reached and waits for the user.
+// failed in a row since a clip last played to its end (or the user last
+// moved), the player stays on the entry it reached and waits for the user.
 #pragma once
 
 #include "platform/playback_component.h"

@@ -223,19 +223,35 @@ TEST_F(PlayerTest, UserCommandStartsNewRoundAfterAllFailed)
     EXPECT_EQ(model.current(), 1);
 }
 
-// A clip that opened ends the run of failures: a later failure of it starts
-// a new count instead of stopping at once.
-TEST_F(PlayerTest, OpenedClipEndsRunOfFailures)
+// A clip that played to its end ends the run of failures: a later failure
+// starts a new count instead of stopping at once.
+TEST_F(PlayerTest, PlayedClipEndsRunOfFailures)
 {
     player.set_list(entries_of(3));
     playback.unplayable = {clip(0), clip(1)};
     player.next();
     EXPECT_EQ(playback.deliver_failures(), 2);
     ASSERT_EQ(model.current(), 2);
-    playback.open_clip();
-    playback.fail_clip();
+    playback.finish_clip(); // clip 2 played; 0 and 1 fail again, then 2 plays
     EXPECT_EQ(playback.deliver_failures(), 2);
-    EXPECT_EQ(model.current(), 1);
+    EXPECT_EQ(model.current(), 2);
+}
+
+// Clips that open and then fail (no working audio output) still count as
+// failures, so the player stops after one round instead of cycling.
+TEST_F(PlayerTest, OpenedThenFailedClipsStillStop)
+{
+    player.set_list(entries_of(3));
+    player.next();
+    int failures = 0;
+    for (int guard = 0; guard < 10 && playback.calls.contains("102 " + playback.clip); ++guard) {
+        playback.calls.clear();
+        playback.open_clip();
+        playback.fail_clip();
+        ++failures;
+    }
+    EXPECT_EQ(failures, 3);
+    EXPECT_EQ(model.current(), 2);
 }
 
 } // namespace
