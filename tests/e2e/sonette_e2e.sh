@@ -71,14 +71,22 @@ show_file() {
 
 fail() {
     log "FAIL: $*"
+    show_file "player stdout" "$work/player.out"
     show_file "player stderr" "$work/player.err"
     show_file "settings" "$ini"
     [ -e "$work/follow.log" ] && show_file "titles seen by playerctl --follow" "$work/follow.log"
     show_file "window manager stderr" "$work/openbox.err"
-    if [ -n "$player_pid" ] && ! kill -0 "$player_pid" 2>/dev/null; then
-        log "the player is no longer running"
-    fi
     exit 1
+}
+
+# A player that ends while a scenario waits on it fails the run at once.
+check_player_alive() {
+    [ -n "$player_pid" ] || return 0
+    kill -0 "$player_pid" 2>/dev/null && return 0
+    wait "$player_pid"
+    local status=$?
+    player_pid=""
+    fail "the player ended unexpectedly with status $status"
 }
 
 out_of_time() { [ $((SECONDS - started_s)) -ge $run_limit_s ]; }
@@ -89,6 +97,7 @@ wait_for() {
     shift 2
     local deadline=$((SECONDS + limit))
     until "$@"; do
+        [ "$1" = player_gone ] || check_player_alive
         if [ $SECONDS -ge $deadline ] || out_of_time; then
             fail "timed out after ${limit}s waiting for: $what"
         fi
@@ -105,6 +114,7 @@ expect() {
     while :; do
         got=$("$@" 2>&1)
         [ "$got" = "$expected" ] && return 0
+        check_player_alive
         if [ $SECONDS -ge $deadline ] || out_of_time; then
             fail "'$*' printed '$got' for ${limit}s, expected '$expected'"
         fi
