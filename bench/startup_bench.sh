@@ -44,12 +44,17 @@ ffmpeg -loglevel error -f lavfi -i "sine=frequency=440:duration=3" -ac 2 -b:a 12
 
 # The clip first, then paths like a real collection's (they need not exist:
 # only the first entry is played).
-awk -v clip="$clip" -v n="$entries" 'BEGIN {
-    printf "%s\r\n", clip
-    for (i = 1; i < n; i++)
-        printf "/home/listener/Music/Artist %d/Album %d/%02d - Track title %d.mp3\r\n",
-               i % 1000, i % 100, i % 20 + 1, i
-}' > "$program_dir/bench.lst"
+write_list() {
+    awk -v clip="$clip" -v n="$1" 'BEGIN {
+        printf "%s\r\n", clip
+        for (i = 1; i < n; i++)
+            printf "/home/listener/Music/Artist %d/Album %d/%02d - Track title %d.mp3\r\n",
+                   i % 1000, i % 100, i % 20 + 1, i
+    }' > "$program_dir/$2"
+}
+write_list "$entries" bench.lst
+write_list 1 one.lst
+write_list 100000 large.lst
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
@@ -145,3 +150,30 @@ for c in $cases; do
     summarise "$results/$c"
 done
 command -v mpv >/dev/null || { echo; echo "== reference: mpv command line: not installed, skipped"; }
+
+# Resident memory of the whole player 2 s after its start, by list size, with
+# the session bus (the desktop media interface on) and without one.
+resident_kb() {
+    (cd "$work/out" && exec "$sonette" "$1") >/dev/null 2>&1 &
+    pid=$!
+    sleep 2
+    kb=$(awk '$1 == "VmRSS:" { print $2 }' "/proc/$pid/status" 2>/dev/null)
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo "${kb:-0}"
+}
+
+echo
+echo "== Sonette, resident memory 2 s after start (null output)"
+export SONETTE_AUDIO_OUTPUT=null
+for bus in "$DBUS_SESSION_BUS_ADDRESS" unix:path=/nonexistent; do
+    [ "$bus" = "$DBUS_SESSION_BUS_ADDRESS" ] && with="with session bus" || with="without session bus"
+    one=$(DBUS_SESSION_BUS_ADDRESS=$bus resident_kb one.lst)
+    for list in bench.lst large.lst; do
+        kb=$(DBUS_SESSION_BUS_ADDRESS=$bus resident_kb "$list")
+        lines=$(wc -l < "$program_dir/$list")
+        awk -v w="$with" -v n="$lines" -v kb="$kb" -v one="$one" 'BEGIN {
+            printf "  %-20s %6d entries: %6.1f MB, %6.1f MB above one entry (%.0f bytes an entry)\n",
+                   w, n, kb * 1024 / 1e6, (kb - one) * 1024 / 1e6, (kb - one) * 1024 / n }'
+    done
+done
