@@ -14,8 +14,8 @@ namespace pathwick {
 std::optional<std::string> special_folder_path(std::int16_t id);
 
 // $XDG_DATA_HOME, $XDG_CONFIG_HOME and user-dirs.dirs entries, with the
-// defaults of the base directory specification; relative settings are
-// ignored, as that specification asks.
+// defaults of the XDG base directory rules; relative settings are ignored,
+// as those rules ask.
 std::string data_home();
 std::string config_home();
 std::string user_dir(const std::string& key, const std::string& default_below_home);
