@@ -1,10 +1,11 @@
 // Start-up probe: starts a program and times, from just before the fork, the
 // moments the outside world can see: its window mapped (X MapNotify on the
-// root window), its window first drawn into (an X Damage report on every
-// window created, so none is missed), the clip opened (inotify IN_OPEN on
-// the clip file) and the first samples written by libmpv's pcm output (the
-// output file growing past its WAV header). Nothing in the program under test
-// is changed or traced.
+// root window), its window painted (the first X Damage report after the map
+// at which the window shows a pixel that is not black, the colour of the
+// root window of `Xvfb -br` seen through a window before it paints), the clip
+// opened (inotify IN_OPEN on the clip file) and the first samples written by
+// libmpv's pcm output (the output file growing past its WAV header). Nothing
+// in the program under test is changed or traced.
 //
 // startup_probe [--runs N] [--name TITLE] [--clip FILE] [--pcm-file FILE]
 //               [--cwd DIR] [--timeout-ms T] -- PROGRAM [ARGS...]
@@ -14,6 +15,7 @@
 // counts as failed and the probe exits with 1.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <poll.h>
@@ -160,6 +162,28 @@ bool is_target_window(Display* display, Window window, const Options& options, p
     return window_name(display, window) == options.window_name;
 }
 
+// A window that has not painted shows what lay under it: with no background
+// of its own, the black root window. Mapping alone reports damage too, so the
+// pixels tell whether the program drew.
+bool shows_drawing(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
+        return false;
+    XImage* image = XGetImage(display, window, 0, 0, unsigned(attributes.width),
+                              unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return false;
+    const unsigned long black = BlackPixel(display, DefaultScreen(display));
+    bool drawn = false;
+    for (int y = 0; y < image->height && !drawn; ++y) {
+        for (int x = 0; x < image->width && !drawn; ++x)
+            drawn = XGetPixel(image, x, y) != black;
+    }
+    XDestroyImage(image);
+    return drawn;
+}
+
 bool has_samples(const std::string& pcm_file)
 {
     struct stat info {};
@@ -225,11 +249,14 @@ void read_x_events(Display* display, const Options& options, pid_t child,
         XNextEvent(display, &event);
         const double at_ms = ms_since(start);
         if (damage_event_base != 0 && event.type == CreateNotify) {
-            // Before it is mapped, so its first drawing cannot be missed.
-            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+            // Before it is mapped, so its first drawing cannot be missed;
+            // every drawing request reports.
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles);
         } else if (damage_event_base != 0 && event.type == damage_event_base + XDamageNotify) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-            if (!moments.painted_ms && is_target_window(display, damage.drawable, options, child))
+            if (moments.mapped_ms && !moments.painted_ms &&
+                is_target_window(display, damage.drawable, options, child) &&
+                shows_drawing(display, damage.drawable))
                 moments.painted_ms = at_ms;
         } else if (event.type == MapNotify && !moments.mapped_ms &&
                    !event.xmap.override_redirect &&
