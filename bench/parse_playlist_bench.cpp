@@ -147,7 +147,7 @@ void run_iterations(benchmark::State& state, const Make& make, const Count& coun
     }
 }
 
-// What a parse leaves on the heap per entry (paths, names, vectors), measured
+// What a parse leaves on the heap per entry (paths and their vector), measured
 // once outside the timed loop: mallinfo2 itself walks the heap.
 double heap_bytes_per_entry(const QByteArray& bytes, qsizetype entries)
 {
@@ -182,7 +182,7 @@ void BM_ParsePlaylistCp936(benchmark::State& state)
 }
 
 // The floor under any parser with this result: only building the same path
-// and name strings from texts at hand, into reserved vectors.
+// strings from texts at hand, into a reserved vector.
 void BM_EntryStringsFloor(benchmark::State& state)
 {
     const QByteArray& bytes = fixtures().bytes(int(state.range(0)));
@@ -192,10 +192,8 @@ void BM_EntryStringsFloor(benchmark::State& state)
         [&] {
             sonette::PlaylistEntries entries;
             entries.paths.reserve(model.paths.size() + 1);
-            entries.names.reserve(model.names.size() + 1);
             for (size_t i = 0; i < model.paths.size(); ++i) {
                 entries.paths.emplace_back(model.paths[i].constData(), model.paths[i].size());
-                entries.names.emplace_back(model.names[i].constData(), model.names[i].size());
             }
             return entries;
         },

@@ -6,17 +6,17 @@ namespace sonette {
 
 void PlaylistModel::load(PlaylistEntries entries)
 {
-    // Both name lists hold the same implicitly shared strings.
-    ls_name.assign(entries.names);
-    ls.assign(std::move(entries.names));
+    const int count = static_cast<int>(entries.paths.size());
+    ls.reset(count);
     ls_playlist.assign(std::move(entries.paths));
+    ls_name.reset(count);
 }
 
 void PlaylistModel::clear()
 {
+    ls.reset(0);
     ls_playlist.clear();
-    ls_name.clear();
-    ls.clear();
+    ls_name.reset(0);
 }
 
 void PlaylistModel::highlight_current()

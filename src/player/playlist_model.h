@@ -3,13 +3,17 @@
 //
 // ls_playlist holds full paths and its selection is the current entry (the
 // one last handed to the playback component); ls_name (playlist window) and
-// ls (compact window) hold display names, and their selections are the
+// ls (compact window) show display names, and their selections are the
 // user's highlight in those windows. Every change of entries changes all
-// three at the same positions in the same step. The display names of ls_name
-// and ls share their text, so an entry costs one path and one name.
+// three at the same positions in the same step.
+//
+// A display name follows from its path, so the name lists keep only their
+// length and selection and a name is worked out when it is shown: an entry
+// costs one path string.
 #pragma once
 
 #include "player/selectable_list.h"
+#include "shared/list_paths.h"
 #include "shared/playlist_file.h"
 
 #include <QString>
@@ -24,7 +28,7 @@ public:
     void set_current(int position) { ls_playlist.set_selection(position); }
 
     const QString& path(int position) const { return ls_playlist.at(position); }
-    const QString& name(int position) const { return ls_name.at(position); }
+    QString name(int position) const { return display_name(path(position)); }
 
     // Replaces every entry; afterwards no entry is current or highlighted.
     void load(PlaylistEntries entries);
@@ -34,8 +38,8 @@ public:
     void highlight_current();
 
     SelectableList<QString> ls_playlist;
-    SelectableList<QString> ls_name;
-    SelectableList<QString> ls;
+    ListSelection ls_name;
+    ListSelection ls;
 };
 
 } // namespace sonette

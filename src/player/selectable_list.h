@@ -1,4 +1,4 @@
-// A list of entries with one selection: the list box of the product.
+// The list boxes of the product: entries with one selection.
 //
 // Invariants, which the list commands rely on:
 // - inserting at or before the selected position moves the selection down by one;
@@ -14,28 +14,25 @@
 
 namespace sonette {
 
-template <typename T>
-class SelectableList {
+// The length and the selection of a list whose entries are kept elsewhere
+// (or follow from another list), with the rules above.
+class ListSelection {
 public:
-    int count() const { return static_cast<int>(m_items.size()); }
-    bool is_empty() const { return m_items.empty(); }
+    int count() const { return m_count; }
+    bool is_empty() const { return m_count == 0; }
     // -1 when nothing is selected.
     int selection() const { return m_selection; }
-    bool has_position(int position) const { return position >= 0 && position < count(); }
-
-    const T& at(int position) const { return m_items[static_cast<std::size_t>(position)]; }
-    const std::vector<T>& items() const { return m_items; }
+    bool has_position(int position) const { return position >= 0 && position < m_count; }
+    bool can_insert_at(int position) const { return position >= 0 && position <= m_count; }
 
     // Any value outside the list means no selection.
     void set_selection(int position) { m_selection = has_position(position) ? position : -1; }
 
-    void append(T item) { m_items.push_back(std::move(item)); }
-
-    void insert(int position, T item)
+    void insert(int position)
     {
-        if (position < 0 || position > count())
+        if (!can_insert_at(position))
             return;
-        m_items.insert(m_items.begin() + position, std::move(item));
+        ++m_count;
         if (m_selection >= 0 && position <= m_selection)
             ++m_selection;
     }
@@ -44,29 +41,67 @@ public:
     {
         if (!has_position(position))
             return;
-        m_items.erase(m_items.begin() + position);
+        --m_count;
         if (position == m_selection)
             m_selection = -1;
         else if (position < m_selection)
             --m_selection;
     }
 
-    void clear()
+    // Replaces the whole content at once (a load or a clear): no selection.
+    void reset(int count)
     {
-        m_items.clear();
-        m_selection = -1;
-    }
-
-    // Replaces the whole content at once (a load): no selection afterwards.
-    void assign(std::vector<T> items)
-    {
-        m_items = std::move(items);
+        m_count = count;
         m_selection = -1;
     }
 
 private:
-    std::vector<T> m_items;
+    int m_count = 0;
     int m_selection = -1;
+};
+
+template <typename T>
+class SelectableList {
+public:
+    int count() const { return m_selection.count(); }
+    bool is_empty() const { return m_selection.is_empty(); }
+    int selection() const { return m_selection.selection(); }
+    bool has_position(int position) const { return m_selection.has_position(position); }
+
+    const T& at(int position) const { return m_items[static_cast<std::size_t>(position)]; }
+    const std::vector<T>& items() const { return m_items; }
+
+    void set_selection(int position) { m_selection.set_selection(position); }
+
+    void append(T item) { insert(count(), std::move(item)); }
+
+    void insert(int position, T item)
+    {
+        if (!m_selection.can_insert_at(position))
+            return;
+        m_items.insert(m_items.begin() + position, std::move(item));
+        m_selection.insert(position);
+    }
+
+    void remove(int position)
+    {
+        if (!has_position(position))
+            return;
+        m_items.erase(m_items.begin() + position);
+        m_selection.remove(position);
+    }
+
+    void clear() { assign({}); }
+
+    void assign(std::vector<T> items)
+    {
+        m_items = std::move(items);
+        m_selection.reset(static_cast<int>(m_items.size()));
+    }
+
+private:
+    std::vector<T> m_items;
+    ListSelection m_selection;
 };
 
 } // namespace sonette

@@ -1,4 +1,4 @@
-// Reading list files into completed full paths and display names.
+// Reading list files into completed full paths.
 #include "shared/playlist_file.h"
 
 #include "shared/field_reader.h"
@@ -76,10 +76,8 @@ PlaylistEntries parse_playlist(QByteArrayView bytes, QStringView program_dir, Pa
     entries.encoding = detect_encoding(bytes);
     const size_t expected = estimate_entries(bytes);
     entries.paths.reserve(expected);
-    entries.names.reserve(expected);
     const auto add_entry = [&](QStringView field) {
         entries.paths.push_back(complete_entry(field, program_dir, style));
-        entries.names.push_back(display_name(entries.paths.back()));
     };
 
     switch (entries.encoding) {

@@ -1,4 +1,4 @@
-// Reading a list file into entries: full paths and display names.
+// Reading a list file into its entries: completed full paths.
 #pragma once
 
 #include "shared/list_paths.h"
@@ -12,7 +12,6 @@ namespace sonette {
 
 struct PlaylistEntries {
     std::vector<QString> paths; // completed full paths, in file order
-    std::vector<QString> names; // display name of each path
     TextEncoding encoding = TextEncoding::Utf8;
 };
 

@@ -14,7 +14,6 @@ PlaylistEntries entries_of(int count)
     PlaylistEntries entries;
     for (int i = 0; i < count; ++i) {
         entries.paths.push_back(QStringLiteral("/music/%1.mp3").arg(i));
-        entries.names.push_back(QString::number(i));
     }
     return entries;
 }
@@ -115,7 +114,6 @@ TEST_F(PlayerTest, TipOfOneEntryList)
 {
     PlaylistEntries entries;
     entries.paths = {QStringLiteral("/a/only song.mp3")};
-    entries.names = {QStringLiteral("only song")};
     player.set_list(std::move(entries));
     player.next();
     EXPECT_EQ(player.tip(), QStringLiteral("1/1  only song"));

@@ -27,6 +27,14 @@ QStringList to_list(const std::vector<QString>& texts)
     return QStringList(texts.begin(), texts.end());
 }
 
+QStringList names_of(const PlaylistEntries& entries)
+{
+    QStringList names;
+    for (const QString& path : entries.paths)
+        names << display_name(path);
+    return names;
+}
+
 const QByteArray windows_list = bytes_of("D:\\a\\one.mp3\r\n\r\n\\music\\two.wma\r\n");
 
 struct ParseCase {
@@ -66,7 +74,7 @@ TEST(ParsePlaylistTest, GivesCompletedPathsAndNames)
         SCOPED_TRACE(c.name);
         const PlaylistEntries entries = parse_playlist(c.bytes, c.program_dir, c.style);
         EXPECT_EQ(to_list(entries.paths), c.paths);
-        EXPECT_EQ(to_list(entries.names), c.names);
+        EXPECT_EQ(names_of(entries), c.names);
     }
 }
 
@@ -88,7 +96,6 @@ TEST(ParsePlaylistTest, Utf8AndCp936ReadAlike)
                            u"D:\\现场"_qs, u"E:\\Player\\1999.mp3"_qs, u"D:\\甲,乙.mp3"_qs,
                            u"D:\\多\r\n行.mp3"_qs, u"D:\\昞\\乗.mp3"_qs}));
     EXPECT_EQ(to_list(cp936.paths), to_list(utf8.paths));
-    EXPECT_EQ(to_list(cp936.names), to_list(utf8.names));
 }
 
 // The encoding is kept so that a list can be written back as it was read.
@@ -111,9 +118,8 @@ TEST(ParsePlaylistTest, IsNotLimitedTo32767Entries)
         bytes += "/m/" + QByteArray::number(i) + ".mp3\r\n";
     const PlaylistEntries entries = parse_playlist(bytes, u"/p", PathStyle::Posix);
     ASSERT_EQ(entries.paths.size(), size_t(count));
-    ASSERT_EQ(entries.names.size(), size_t(count));
     EXPECT_EQ(entries.paths.back(), u"/m/39999.mp3");
-    EXPECT_EQ(entries.names[32767], u"32767");
+    EXPECT_EQ(entries.paths[32767], u"/m/32767.mp3");
 }
 
 class ReadPlaylistFileTest : public testing::Test {
@@ -178,7 +184,6 @@ TEST_F(ReadPlaylistFileTest, EmptyFileGivesNoEntries)
         read_playlist_file(path(u"empty.lst"_qs), m_dir.path(), PathStyle::Posix);
     EXPECT_EQ(result.status, ReadStatus::Ok);
     EXPECT_TRUE(result.entries.paths.empty());
-    EXPECT_TRUE(result.entries.names.empty());
 }
 
 TEST_F(ReadPlaylistFileTest, ReadsTheFileBytes)
@@ -190,7 +195,7 @@ TEST_F(ReadPlaylistFileTest, ReadsTheFileBytes)
     EXPECT_EQ(to_list(result.entries.paths),
               QStringList({u"D:\\a\\one.mp3"_qs, u"E:\\Player\\music\\two.wma"_qs,
                            u"E:\\Player\\歌曲.wma"_qs}));
-    EXPECT_EQ(to_list(result.entries.names), QStringList({u"one"_qs, u"two"_qs, u"歌曲"_qs}));
+    EXPECT_EQ(names_of(result.entries), QStringList({u"one"_qs, u"two"_qs, u"歌曲"_qs}));
     EXPECT_EQ(result.entries.encoding, TextEncoding::Cp936);
 }
 
