@@ -160,6 +160,15 @@ void fm_player::move_to(int left_twips, int top_twips)
     move(pixels_from_twips(left_twips), pixels_from_twips(top_twips));
 }
 
+void fm_player::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    emit first_painted();
+}
+
 void fm_player::keyPressEvent(QKeyEvent* event)
 {
     m_controller.key_typed(event->text());

@@ -23,7 +23,12 @@ public:
     LabelButton* button(const QString& name) const;
     PlayButton* play_button() const { return cm_play; }
 
+signals:
+    // Once, when the strip has been drawn for the first time.
+    void first_painted();
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -38,6 +43,7 @@ private:
 
     PlayerController& m_controller;
     Player& m_player;
+    bool m_painted = false;
 
     PlayButton* cm_play;
     LabelButton* cm_next;

@@ -17,6 +17,9 @@
 #include <QDBusConnection>
 #include <QFont>
 #include <QScreen>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -71,17 +74,32 @@ int main(int argc, char** argv)
                          chooser_window->show();
                      });
 
-    // Media keys and media clients; without a session bus the player runs as before.
     MprisService mpris(controller, QDBusConnection::sessionBus());
-    if (mpris.start()) {
+    // The list is settled and loaded once the strip is on the screen (or
+    // after a moment, should no drawing be reported), so that it shows at once.
+    bool started = false;
+    auto finish_start_up = [&] {
+        if (std::exchange(started, true))
+            return;
+        // Media keys and media clients; without a session bus the player
+        // runs as before. The first list is announced by being there when
+        // clients ask, not by a change signal of every entry.
+        const bool media_control = mpris.start();
+        controller.finish_start_up();
+        if (!media_control)
+            return;
         QObject::connect(&player, &Player::playing_changed, &mpris, &MprisService::playing_changed);
         QObject::connect(&player, &Player::repeat_changed, &mpris, &MprisService::repeat_changed);
         QObject::connect(&player, &Player::current_changed, &mpris, &MprisService::current_changed);
         QObject::connect(&player, &Player::list_changed, &mpris, &MprisService::list_changed);
-    }
+    };
+    constexpr int kLongestWaitForDrawing_ms = 250;
+    QObject::connect(&window, &fm_player::first_painted, &app,
+                     [&] { QTimer::singleShot(0, &app, finish_start_up); });
+    QTimer::singleShot(kLongestWaitForDrawing_ms, &app, finish_start_up);
 
+    controller.place_window(window_id(&window), screen_width_twips(),
+                            [&program_dir] { setLink(program_dir); });
     window.show();
-    controller.start_up(window_id(&window), screen_width_twips(),
-                        [&program_dir] { setLink(program_dir); });
     return QApplication::exec();
 }

@@ -30,8 +30,8 @@ PlayerController::PlayerController(PlayerServices services, Player& player, Play
 
 PlayerController::~PlayerController() = default;
 
-void PlayerController::start_up(WindowId player_window, int screen_width_twips,
-                                const std::function<void()>& set_link)
+void PlayerController::place_window(WindowId player_window, int screen_width_twips,
+                                    const std::function<void()>& set_link)
 {
     m_window = player_window;
     if (set_link)
@@ -48,9 +48,9 @@ void PlayerController::start_up(WindowId player_window, int screen_width_twips,
     m_left_twips = left.isNull() ? default_left : read_number_setting(left);
     m_top_twips = top.isNull() ? 0 : read_number_setting(top);
     emit moved(m_left_twips, m_top_twips);
-
-    change_list();
 }
+
+void PlayerController::finish_start_up() { change_list(); }
 
 void PlayerController::load_pls()
 {

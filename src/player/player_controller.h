@@ -42,11 +42,13 @@ public:
                      QString program_dir, QString command_line, QObject* parent = nullptr);
     ~PlayerController() override;
 
-    // Start-up of the player window. screen_width_twips places the window
-    // when no place is stored. set_link makes sure the program's shortcut
-    // exists; it may do nothing.
-    void start_up(WindowId player_window, int screen_width_twips,
-                  const std::function<void()>& set_link);
+    // Start-up, in two halves so that the strip can be drawn between them.
+    // First the shortcut (set_link, which may do nothing), the window's
+    // effects and its place (screen_width_twips places it when no place is
+    // stored); then, once it is shown, the list is settled and loaded.
+    void place_window(WindowId player_window, int screen_width_twips,
+                      const std::function<void()>& set_link);
+    void finish_start_up();
 
     // Commands.
     void load_pls();

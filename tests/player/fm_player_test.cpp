@@ -18,7 +18,8 @@ protected:
     FmPlayerTest()
     {
         write_list("one.lst", "/m/a.mp3\n/m/b.mp3\n/m/c.mp3\n");
-        controller.start_up(0, 1920 * 15, {});
+        controller.place_window(0, 1920 * 15, {});
+        controller.finish_start_up();
     }
 
     LabelButton* button(const char* name) { return window.button(QString::fromLatin1(name)); }
