@@ -85,7 +85,7 @@ int main(int argc, char** argv)
         // runs as before. The first list is announced by being there when
         // clients ask, not by a change signal of every entry.
         const bool media_control = mpris.start();
-        controller.finish_start_up();
+        controller.finish_start_up([&program_dir] { setLink(program_dir); });
         if (!media_control)
             return;
         QObject::connect(&player, &Player::playing_changed, &mpris, &MprisService::playing_changed);
@@ -98,8 +98,7 @@ int main(int argc, char** argv)
                      [&] { QTimer::singleShot(0, &app, finish_start_up); });
     QTimer::singleShot(kLongestWaitForDrawing_ms, &app, finish_start_up);
 
-    controller.place_window(window_id(&window), screen_width_twips(),
-                            [&program_dir] { setLink(program_dir); });
+    controller.place_window(window_id(&window), screen_width_twips());
     window.show();
     return QApplication::exec();
 }

@@ -30,12 +30,9 @@ PlayerController::PlayerController(PlayerServices services, Player& player, Play
 
 PlayerController::~PlayerController() = default;
 
-void PlayerController::place_window(WindowId player_window, int screen_width_twips,
-                                    const std::function<void()>& set_link)
+void PlayerController::place_window(WindowId player_window, int screen_width_twips)
 {
     m_window = player_window;
-    if (set_link)
-        set_link();
 
     m_services.effects.make_layered(m_window);
     m_services.effects.make_topmost(m_window);
@@ -50,7 +47,12 @@ void PlayerController::place_window(WindowId player_window, int screen_width_twi
     emit moved(m_left_twips, m_top_twips);
 }
 
-void PlayerController::finish_start_up() { change_list(); }
+void PlayerController::finish_start_up(const std::function<void()>& set_link)
+{
+    if (set_link)
+        set_link();
+    change_list();
+}
 
 void PlayerController::load_pls()
 {

@@ -43,12 +43,13 @@ public:
     ~PlayerController() override;
 
     // Start-up, in two halves so that the strip can be drawn between them.
-    // First the shortcut (set_link, which may do nothing), the window's
-    // effects and its place (screen_width_twips places it when no place is
-    // stored); then, once it is shown, the list is settled and loaded.
-    void place_window(WindowId player_window, int screen_width_twips,
-                      const std::function<void()>& set_link);
-    void finish_start_up();
+    // First the window's effects and its place (screen_width_twips places it
+    // when no place is stored); then, once it is shown, the shortcut
+    // (set_link, which may do nothing) and the list, settled and loaded.
+    // The shortcut waits for the strip because opening its library waits
+    // for the dynamic loader, which is busy loading the playback engine.
+    void place_window(WindowId player_window, int screen_width_twips);
+    void finish_start_up(const std::function<void()>& set_link);
 
     // Commands.
     void load_pls();

@@ -18,8 +18,8 @@ protected:
     FmPlayerTest()
     {
         write_list("one.lst", "/m/a.mp3\n/m/b.mp3\n/m/c.mp3\n");
-        controller.place_window(0, 1920 * 15, {});
-        controller.finish_start_up();
+        controller.place_window(0, 1920 * 15);
+        controller.finish_start_up({});
     }
 
     LabelButton* button(const char* name) { return window.button(QString::fromLatin1(name)); }

@@ -33,9 +33,9 @@ TEST_F(PlayerControllerTest, StartUpLoadsSingleListAndPlays)
     PlayerController& c = controller();
     QSignalSpy moved(&c, &PlayerController::moved);
     bool linked = false;
-    c.place_window(kWindow, kScreenWidthTwips, [&] { linked = true; });
+    c.place_window(kWindow, kScreenWidthTwips);
     EXPECT_EQ(model.count(), 0); // the strip is drawn before the list loads
-    c.finish_start_up();
+    c.finish_start_up([&] { linked = true; });
 
     EXPECT_TRUE(linked);
     EXPECT_TRUE(effects.topmost.count(kWindow));
@@ -59,8 +59,8 @@ TEST_F(PlayerControllerTest, QuitStoresPlaceAndMode)
     settings.values.insert(main_key("Left"), " 3000");
     settings.values.insert(main_key("Top"), "-45");
     PlayerController& c = controller();
-    c.place_window(kWindow, kScreenWidthTwips, {});
-    c.finish_start_up();
+    c.place_window(kWindow, kScreenWidthTwips);
+    c.finish_start_up({});
     EXPECT_EQ(c.left_twips(), 3000);
     EXPECT_EQ(c.top_twips(), -45);
 
@@ -81,8 +81,8 @@ TEST_F(PlayerControllerTest, QuitStoresPlaceAndMode)
 TEST_F(PlayerControllerTest, MissingListIsReported)
 {
     PlayerController& c = controller(QStringLiteral("gone.lst"));
-    c.place_window(kWindow, kScreenWidthTwips, {});
-    c.finish_start_up();
+    c.place_window(kWindow, kScreenWidthTwips);
+    c.finish_start_up({});
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("没有有效的播放列表文件\r\n请使用生成器生成"));
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("Sonette V3.0"));
@@ -97,8 +97,8 @@ TEST_F(PlayerControllerTest, UnreadableListIsReported)
 {
     QDir(dir.path()).mkdir("folder.lst");
     PlayerController& c = controller(QStringLiteral("folder.lst"));
-    c.place_window(kWindow, kScreenWidthTwips, {});
-    c.finish_start_up();
+    c.place_window(kWindow, kScreenWidthTwips);
+    c.finish_start_up({});
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(model.count(), 0);
 }
@@ -108,8 +108,8 @@ TEST_F(PlayerControllerTest, ReloadReplacesModel)
 {
     write_list("one.lst", "/m/a.mp3\r\n/m/b.mp3\r\n/m/c.mp3\r\n");
     PlayerController& c = controller();
-    c.place_window(kWindow, kScreenWidthTwips, {});
-    c.finish_start_up();
+    c.place_window(kWindow, kScreenWidthTwips);
+    c.finish_start_up({});
     player.next();
     write_list("one.lst", "/m/x.mp3\n");
     c.load_pls();
@@ -126,8 +126,8 @@ TEST_F(PlayerControllerTest, ChangeListWaitsForUserWithSeveralLists)
     write_list("b.lst", "/m/b.mp3\n");
     PlayerController& c = controller();
     QSignalSpy waiting(&c, &PlayerController::chooser_waiting);
-    c.place_window(kWindow, kScreenWidthTwips, {});
-    c.finish_start_up();
+    c.place_window(kWindow, kScreenWidthTwips);
+    c.finish_start_up({});
     ASSERT_EQ(waiting.count(), 1);
     EXPECT_FALSE(c.is_enabled());
     ListChooser* chooser = c.open_chooser();
@@ -154,8 +154,8 @@ TEST_F(PlayerControllerTest, ClosingChooserWithoutListEndsProgram)
         PlayerController c(services(), player, model,
                            empty_catalogue ? other.path() : dir.path(), {});
         QSignalSpy ended(&c, &PlayerController::end_program);
-        c.place_window(kWindow, kScreenWidthTwips, {});
-        c.finish_start_up();
+        c.place_window(kWindow, kScreenWidthTwips);
+        c.finish_start_up({});
         EXPECT_EQ(c.current_list_name(), empty_catalogue ? QStringLiteral("/None/") : QString());
         c.chooser_closed();
         EXPECT_EQ(ended.count(), 1);
@@ -167,8 +167,8 @@ TEST_F(PlayerControllerTest, StartsEditorWithListName)
 {
     write_list("my list.lst", "/m/a.mp3\n");
     PlayerController& c = controller(QStringLiteral("my list.lst"));
-    c.place_window(kWindow, kScreenWidthTwips, {});
-    c.finish_start_up();
+    c.place_window(kWindow, kScreenWidthTwips);
+    c.finish_start_up({});
     c.start_editor();
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, QDir(dir.path()).filePath("Setwright"));
@@ -189,8 +189,8 @@ TEST_F(PlayerControllerTest, LetterKeys)
 {
     write_list("one.lst", "/m/a.mp3\n/m/b.mp3\n/m/c.mp3\n");
     PlayerController& c = controller();
-    c.place_window(kWindow, kScreenWidthTwips, {});
-    c.finish_start_up();
+    c.place_window(kWindow, kScreenWidthTwips);
+    c.finish_start_up({});
     QSignalSpy ended(&c, &PlayerController::end_program);
 
     c.key_typed("n");
@@ -220,8 +220,8 @@ TEST_F(PlayerControllerTest, HoverMakesOpaque)
 {
     write_list("one.lst", "/m/a.mp3\n");
     PlayerController& c = controller();
-    c.place_window(kWindow, kScreenWidthTwips, {});
-    c.finish_start_up();
+    c.place_window(kWindow, kScreenWidthTwips);
+    c.finish_start_up({});
     c.hover();
     EXPECT_EQ(effects.opacity[kWindow], kOpaqueAlpha);
 }
