@@ -7,7 +7,7 @@ set -eu
 PACKAGES="
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6svg6
-  libmpv-dev libx11-dev libxdamage-dev
+  libmpv-dev libx11-dev libxdamage-dev libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ffmpeg
   xvfb xauth openbox trayer xdotool x11-utils dbus dbus-x11 playerctl

@@ -19,6 +19,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
 #include <utility>
 
 namespace {
@@ -43,6 +46,9 @@ int screen_width_twips()
 
 int main(int argc, char** argv)
 {
+    // Reading the font configuration is the longest step before the strip
+    // can be drawn; it runs beside the start of Qt (fontconfig is thread-safe).
+    std::thread font_configuration([] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     using namespace sonette;
@@ -100,5 +106,7 @@ int main(int argc, char** argv)
 
     controller.place_window(window_id(&window), screen_width_twips());
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    font_configuration.join();
+    return status;
 }
