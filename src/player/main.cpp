@@ -42,6 +42,16 @@ int screen_width_twips()
     return screen ? sonette::twips_from_pixels(screen->geometry().width()) : 0;
 }
 
+void announce_changes(const sonette::Player& player, sonette::MprisService& mpris)
+{
+    using sonette::MprisService;
+    using sonette::Player;
+    QObject::connect(&player, &Player::playing_changed, &mpris, &MprisService::playing_changed);
+    QObject::connect(&player, &Player::repeat_changed, &mpris, &MprisService::repeat_changed);
+    QObject::connect(&player, &Player::current_changed, &mpris, &MprisService::current_changed);
+    QObject::connect(&player, &Player::list_changed, &mpris, &MprisService::list_changed);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,12 +102,8 @@ int main(int argc, char** argv)
         // clients ask, not by a change signal of every entry.
         const bool media_control = mpris.start();
         controller.finish_start_up([&program_dir] { setLink(program_dir); });
-        if (!media_control)
-            return;
-        QObject::connect(&player, &Player::playing_changed, &mpris, &MprisService::playing_changed);
-        QObject::connect(&player, &Player::repeat_changed, &mpris, &MprisService::repeat_changed);
-        QObject::connect(&player, &Player::current_changed, &mpris, &MprisService::current_changed);
-        QObject::connect(&player, &Player::list_changed, &mpris, &MprisService::list_changed);
+        if (media_control)
+            announce_changes(player, mpris);
     };
     constexpr int kLongestWaitForDrawing_ms = 250;
     QObject::connect(&window, &fm_player::first_painted, &app,
