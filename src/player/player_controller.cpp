@@ -81,6 +81,9 @@ void PlayerController::report_unusable_list()
 
 void PlayerController::change_list()
 {
+    // The chooser already waiting keeps the user's place in it.
+    if (m_chooser)
+        return;
     set_enabled(false);
     m_chooser = std::make_unique<ListChooser>(
         m_services.settings, m_services.messages, m_program_dir, m_command_line,

@@ -132,6 +132,9 @@ TEST_F(PlayerControllerTest, ChangeListWaitsForUserWithSeveralLists)
     EXPECT_FALSE(c.is_enabled());
     ListChooser* chooser = c.open_chooser();
     ASSERT_NE(chooser, nullptr);
+    c.change_list(); // a second change-list command keeps the open chooser
+    EXPECT_EQ(c.open_chooser(), chooser);
+    EXPECT_EQ(waiting.count(), 1);
     chooser->select(1);
     chooser->choose();
     c.chooser_closed();
