@@ -5,7 +5,7 @@ set -eu
 cd "$(dirname "$0")/.."
 sh scripts/bootstrap.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target Sonette make_demo_tones
+cmake --build build --target Sonette SNCtrlib SNCommon Pathwick make_demo_tones
 program_dir="$PWD/build/bin"
 if ! ls "$program_dir"/*.lst >/dev/null 2>&1; then
   mkdir -p "$program_dir/demo"
