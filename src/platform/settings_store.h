@@ -5,6 +5,9 @@
 
 namespace sonette {
 
+// Both programs keep every setting under this application.
+inline const QString kSettingsApplication = QStringLiteral("Sonette");
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;

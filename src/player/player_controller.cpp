@@ -10,7 +10,6 @@
 namespace sonette {
 
 namespace {
-const QString kApplication = QStringLiteral("Sonette");
 const QString kMain = QStringLiteral("Main");
 const QString kLeft = QStringLiteral("Left");
 const QString kTop = QStringLiteral("Top");
@@ -40,8 +39,8 @@ void PlayerController::place_window(WindowId player_window, int screen_width_twi
 
     const int default_left =
         screen_width_twips - kPlaylistWidthTwips - kPlayerWidthTwips - kDefaultRightMarginTwips;
-    const QString left = m_services.settings.value(kApplication, kMain, kLeft, {});
-    const QString top = m_services.settings.value(kApplication, kMain, kTop, {});
+    const QString left = m_services.settings.value(kSettingsApplication, kMain, kLeft, {});
+    const QString top = m_services.settings.value(kSettingsApplication, kMain, kTop, {});
     m_left_twips = left.isNull() ? default_left : read_number_setting(left);
     m_top_twips = top.isNull() ? 0 : read_number_setting(top);
     emit moved(m_left_twips, m_top_twips);
@@ -125,10 +124,10 @@ void PlayerController::quit()
 
 void PlayerController::store_place()
 {
-    m_services.settings.set_value(kApplication, kMain, kLeft, number_setting_text(m_left_twips));
-    m_services.settings.set_value(kApplication, kMain, kTop, number_setting_text(m_top_twips));
+    m_services.settings.set_value(kSettingsApplication, kMain, kLeft, number_setting_text(m_left_twips));
+    m_services.settings.set_value(kSettingsApplication, kMain, kTop, number_setting_text(m_top_twips));
     // The player has no tray icon to be in yet.
-    m_services.settings.set_value(kApplication, kMain, kMode, flag_setting_text(false));
+    m_services.settings.set_value(kSettingsApplication, kMain, kMode, flag_setting_text(false));
 }
 
 void PlayerController::key_typed(const QString& text)

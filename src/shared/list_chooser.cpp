@@ -12,7 +12,6 @@
 namespace sonette {
 
 namespace {
-const QString kApplication = QStringLiteral("Sonette");
 const QString kLastList = QStringLiteral("LastList");
 
 // A new name must stay a plain file name in the program directory.
@@ -61,7 +60,7 @@ ListChooser::Opening ListChooser::open()
         accept();
         return Opening::Accepted;
     }
-    m_current_list_name = m_settings.value(kApplication, m_host.settings_section, kLastList, {});
+    m_current_list_name = m_settings.value(kSettingsApplication, m_host.settings_section, kLastList, {});
     if (!m_current_list_name.isEmpty()) {
         accept();
         return Opening::Accepted;
@@ -79,7 +78,7 @@ ListChooser::Opening ListChooser::open()
 
 void ListChooser::accept()
 {
-    m_settings.set_value(kApplication, m_host.settings_section, kLastList, m_current_list_name);
+    m_settings.set_value(kSettingsApplication, m_host.settings_section, kLastList, m_current_list_name);
     m_accepted = true;
     if (m_host.loader)
         m_host.loader();
