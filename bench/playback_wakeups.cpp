@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QtEndian>
 
@@ -123,19 +124,6 @@ void run_loop_for(int ms)
     loop.exec();
 }
 
-bool run_until(const std::function<bool()>& done, int timeout_ms)
-{
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
-    poll.start(20);
-    loop.exec();
-    return done();
-}
 
 long self_status_kib(const char* name)
 {
@@ -239,7 +227,7 @@ bool bench_component(const QString& clip, const QString& ao, int seconds)
     playback.set_listener(&watcher);
     playback.set_clip(clip);
     playback.play();
-    if (!run_until([&] { return watcher.opened || watcher.failed; }, 20000) || watcher.failed)
+    if (!QTest::qWaitFor([&] { return watcher.opened || watcher.failed; }, 20000) || watcher.failed)
         return false;
     std::printf("MpvPlayback: constructor %lld us, clip opened %lld ms after it began\n",
                 construct_us, since_start.elapsed());
@@ -335,7 +323,7 @@ bool bench_reference(const QString& clip, const QString& ao, const QStringList& 
     ReferenceClient client;
     if (!client.start(clip, ao, extra))
         return false;
-    if (!run_until([&] { return client.loaded; }, 20000))
+    if (!QTest::qWaitFor([&] { return client.loaded; }, 20000))
         return false;
     print(extra.isEmpty() ? "libmpv defaults" : "libmpv + options", measure(seconds), seconds);
     return true;

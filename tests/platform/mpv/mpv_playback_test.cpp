@@ -7,12 +7,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -56,17 +55,7 @@ const QString kEnded = QStringLiteral("state 3,0");
 // Runs the event loop until done() holds or the timeout passes.
 bool wait_until(const std::function<bool()>& done, int timeout_ms = kTimeoutMs)
 {
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(timeout_ms, &loop, &QEventLoop::quit);
-    poll.start(5);
-    if (!done())
-        loop.exec();
-    return done();
+    return QTest::qWaitFor(done, timeout_ms);
 }
 
 bool run_ffmpeg(const QStringList& arguments)
