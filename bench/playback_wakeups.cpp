@@ -181,7 +181,7 @@ void print(const char* name, const Figures& f, int seconds)
 
 class OpenWatcher final : public sonette::PlaybackComponent::Listener {
 public:
-    void play_state_changed(int, int) override { ended = true; }
+    void clip_ended() override { ended = true; }
     void clip_opened() override { opened = true; }
     void clip_failed(const QString& reason) override
     {

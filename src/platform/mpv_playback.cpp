@@ -414,7 +414,7 @@ void MpvPlayback::handle_end_file(const mpv_event& event)
     case MPV_END_FILE_REASON_EOF:
         m_clip_entry = 0;
         if (m_listener != nullptr)
-            m_listener->play_state_changed(kStatePlaying, kStateStopped);
+            m_listener->clip_ended();
         return;
     case MPV_END_FILE_REASON_ERROR:
         m_clip_entry = 0;

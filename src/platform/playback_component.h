@@ -5,11 +5,6 @@
 
 namespace sonette {
 
-// The two states of the play-state notification that the player acts on:
-// the pair (kStatePlaying, kStateStopped) means the clip played to its end.
-inline constexpr int kStatePlaying = 3;
-inline constexpr int kStateStopped = 0;
-
 class PlaybackComponent {
 public:
     // Notifications always arrive from the event loop, never from inside a
@@ -18,12 +13,13 @@ public:
     class Listener {
     public:
         virtual ~Listener() = default;
-        // (kStatePlaying, kStateStopped) is raised only when the clip that
-        // was set last played to its end; stop() or a new set_clip() never
-        // raises it.
-        virtual void play_state_changed(int previous_state, int new_state) = 0;
-        // The clip set last was opened and can sound.
-        virtual void clip_opened() = 0;
+        // The clip that was set last played to its end: the component's
+        // play-state change from 3 (playing) to 0 (stopped). stop() or a new
+        // set_clip() never raises it.
+        virtual void clip_ended() = 0;
+        // The clip set last was opened and can sound. Opening is not
+        // playing: with no working audio output a clip opens and then fails.
+        virtual void clip_opened() {}
         // The clip set last cannot be played (missing, not media, not a
         // regular file, ...). reason is for people, not for decisions.
         virtual void clip_failed(const QString& reason) = 0;

@@ -119,10 +119,8 @@ void Player::report_current()
     emit current_changed(m_reported_current);
 }
 
-void Player::play_state_changed(int previous_state, int new_state)
+void Player::clip_ended()
 {
-    if (previous_state != kStatePlaying || new_state != kStateStopped)
-        return;
     m_failures_in_a_row = 0;
     // With repeat on the current entry steps back (through -1 for the first
     // entry), so the step forward starts the same entry again.
@@ -131,11 +129,9 @@ void Player::play_state_changed(int previous_state, int new_state)
     step_forward();
 }
 
-// Opening is not playing: with no working audio output every clip opens and
-// then fails, and counting that as success would cycle through the list
-// for ever.
-void Player::clip_opened() {}
-
+// Only the end of a clip resets the run of failures, never its opening: with
+// no working audio output every clip opens and then fails, and counting that
+// as success would cycle through the list for ever.
 void Player::clip_failed(const QString& reason)
 {
     (void)reason;

@@ -53,8 +53,7 @@ signals:
 private:
     enum class Direction { Forward, Backward };
 
-    void play_state_changed(int previous_state, int new_state) override;
-    void clip_opened() override;
+    void clip_ended() override;
     void clip_failed(const QString& reason) override;
 
     void step_forward();

@@ -29,11 +29,7 @@ public:
         sounding = false;
     }
 
-    void finish_clip() { listener_state(kStatePlaying, kStateStopped); }
-    void listener_state(int previous_state, int new_state)
-    {
-        m_listener->play_state_changed(previous_state, new_state);
-    }
+    void finish_clip() { m_listener->clip_ended(); }
     void open_clip() { m_listener->clip_opened(); }
     void fail_clip() { m_listener->clip_failed(QStringLiteral("cannot play ") + clip); }
     // Reports the failure of every unplayable clip set, as the event loop of

@@ -82,16 +82,6 @@ TEST_F(PlayerTest, EndOfClipAdvancesOrRepeats)
     EXPECT_EQ(playback.calls, QStringList({"258", "102 " + clip(0), "257"}));
 }
 
-// Only the pair (3, 0) is the end of a clip.
-TEST_F(PlayerTest, OtherPlayStatePairsAreIgnored)
-{
-    load(3);
-    for (auto [from, to] : {std::pair{0, 3}, {3, 3}, {1, 0}, {0, 0}})
-        playback.listener_state(from, to);
-    EXPECT_EQ(model.current(), 0);
-    EXPECT_TRUE(playback.calls.isEmpty());
-}
-
 // While paused, next moves the entry and the tip and nothing sounds; play
 // then starts that entry.
 TEST_F(PlayerTest, PausedNextMovesWithoutSounding)

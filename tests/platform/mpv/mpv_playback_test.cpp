@@ -30,10 +30,10 @@ constexpr int kTimeoutMs = 20000;
 // Records the notifications in order: "opened", "ended", "failed".
 class Recorder final : public PlaybackComponent::Listener {
 public:
-    void play_state_changed(int previous_state, int new_state) override
+    void clip_ended() override
     {
-        events << QStringLiteral("state %1,%2").arg(previous_state).arg(new_state);
-        if (on_ended && previous_state == kStatePlaying && new_state == kStateStopped)
+        events << QStringLiteral("ended");
+        if (on_ended)
             on_ended();
     }
     void clip_opened() override { events << QStringLiteral("opened"); }
@@ -50,7 +50,7 @@ public:
     std::function<void()> on_ended;
 };
 
-const QString kEnded = QStringLiteral("state 3,0");
+const QString kEnded = QStringLiteral("ended");
 
 // Runs the event loop until done() holds or the timeout passes.
 bool wait_until(const std::function<bool()>& done, int timeout_ms = kTimeoutMs)
