@@ -100,15 +100,17 @@ void Player::changetip()
 {
     const int current = m_model.current();
     QString tip;
-    if (current >= 0 && current < m_model.ls_name.count()) {
+    if (m_model.has_position(current)) {
         tip = QString::number(current + 1) + QLatin1Char('/') +
-              QString::number(m_model.ls_name.count()) + QStringLiteral("  ") +
+              QString::number(m_model.count()) + QStringLiteral("  ") +
               m_model.name(current);
     }
     if (tip != m_tip) {
         m_tip = tip;
         emit tip_changed(m_tip);
     }
+    // A list command may have moved the current entry to another position.
+    report_current();
 }
 
 void Player::report_current()

@@ -35,7 +35,8 @@ public:
     void next();
     void previous();
     void toggle_repeat();
-    // Refreshes the entry tip after the list changed around the current entry.
+    // Refreshes the entry tip after the list changed around the current
+    // entry, and reports the current position when it moved.
     void changetip();
 
     // The loader's two halves: empty the model, then fill it; no entry is

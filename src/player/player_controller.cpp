@@ -181,12 +181,12 @@ void PlayerController::set_enabled(bool enabled)
 
 QString PlayerController::entry_path(int position) const
 {
-    return m_model.ls_playlist.has_position(position) ? m_model.path(position) : QString();
+    return m_model.has_position(position) ? m_model.path(position) : QString();
 }
 
 QString PlayerController::entry_name(int position) const
 {
-    return m_model.ls_name.has_position(position) ? m_model.name(position) : QString();
+    return m_model.has_position(position) ? m_model.name(position) : QString();
 }
 
 } // namespace sonette

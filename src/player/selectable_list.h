@@ -5,10 +5,14 @@
 // - removing before the selected position moves the selection up by one;
 // - removing the selected entry leaves no selection (-1);
 // - inserting or removing after the selected position leaves it unchanged;
-// - setting the selection does nothing else.
+// - setting the selection does nothing else;
+// - moving an entry takes the selection with it when it is the selected one,
+//   and otherwise keeps the selection on its entry; moving an entry onto
+//   itself does nothing.
 // Positions out of range are ignored: nothing changes.
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -37,6 +41,13 @@ public:
             ++m_selection;
     }
 
+    // The entries live elsewhere: a copy takes a place like any insert.
+    void insert_copy(int of, int position)
+    {
+        if (has_position(of))
+            insert(position);
+    }
+
     void remove(int position)
     {
         if (!has_position(position))
@@ -46,6 +57,21 @@ public:
             m_selection = -1;
         else if (position < m_selection)
             --m_selection;
+    }
+
+    // Takes the entry at `from` out and puts it back so that it stands at
+    // `to`, as a removal followed by an insert would, but with the selection
+    // staying on the moved entry.
+    void move(int from, int to)
+    {
+        if (!has_position(from) || !has_position(to) || from == to)
+            return;
+        if (m_selection == from)
+            m_selection = to;
+        else if (from < m_selection && m_selection <= to)
+            --m_selection;
+        else if (to <= m_selection && m_selection < from)
+            ++m_selection;
     }
 
     // Replaces the whole content at once (a load or a clear): no selection.
@@ -83,12 +109,32 @@ public:
         m_selection.insert(position);
     }
 
+    // Inserts a copy of the entry at `of` at `position`.
+    void insert_copy(int of, int position)
+    {
+        if (has_position(of))
+            insert(position, T(at(of)));
+    }
+
     void remove(int position)
     {
         if (!has_position(position))
             return;
         m_items.erase(m_items.begin() + position);
         m_selection.remove(position);
+    }
+
+    // As ListSelection::move; the entries between shift by one place.
+    void move(int from, int to)
+    {
+        if (!has_position(from) || !has_position(to) || from == to)
+            return;
+        const auto first = m_items.begin();
+        if (from < to)
+            std::rotate(first + from, first + from + 1, first + to + 1);
+        else
+            std::rotate(first + to, first + from, first + from + 1);
+        m_selection.move(from, to);
     }
 
     void clear() { assign({}); }

@@ -41,8 +41,8 @@ TEST_F(PlayerTest, FirstNextAfterLoadStartsEntryZero)
     player.next();
     EXPECT_EQ(model.current(), 0);
     EXPECT_EQ(playback.calls, QStringList({"258", "102 " + clip(0), "257"}));
-    EXPECT_EQ(model.ls_name.selection(), 0);
-    EXPECT_EQ(model.ls.selection(), 0);
+    EXPECT_EQ(model.selection(NameList::Playlist), 0);
+    EXPECT_EQ(model.selection(NameList::Compact), 0);
 }
 
 // Both ends of the list wrap.
