@@ -27,8 +27,11 @@ public:
             emit m_model.row_moved(m_from, m_to);
         else
             emit m_model.row_removed(m_from);
+        // The current entry going counts as a change even when no entry
+        // takes its place.
         const int current = m_model.current();
-        if (follow(m_current) != current)
+        const bool current_went = m_current >= 0 && follow(m_current) < 0;
+        if (follow(m_current) != current || current_went)
             emit m_model.current_changed(current);
         report_selection(NameList::Playlist, m_playlist);
         report_selection(NameList::Compact, m_compact);
