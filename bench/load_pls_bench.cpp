@@ -5,9 +5,8 @@
 #include "fake_process_launcher.h"
 #include "fake_settings_store.h"
 #include "fake_window_effects.h"
-#include "player/player.h"
-#include "player/player_controller.h"
-#include "player/playlist_model.h"
+#include "fake_window_requests.h"
+#include "player/player_logic.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,23 +127,22 @@ void reset_resident_peak()
 class LoadedPlayer {
 public:
     explicit LoadedPlayer(int entries)
-        : m_player(m_playback, m_model),
-          m_controller({m_settings, m_messages, m_launcher, m_effects}, m_player, m_model,
-                       fixtures().program_dir(), Fixtures::list_name(entries))
+        : m_logic({m_settings, m_messages, m_launcher, m_effects, m_windows, m_playback},
+                  fixtures().program_dir(), Fixtures::list_name(entries))
     {
         fixtures().file(entries);
-        // The change-list command settles the list and runs the first load_pls.
-        m_controller.change_list();
+        // The chooser settles the list at start-up and runs the first load_pls.
+        m_logic.session.start_up();
     }
 
-    void load_pls() { m_controller.load_pls(); }
-    void clear() { m_player.clear_list(); }
+    void load_pls() { m_logic.session.reload(); }
+    void clear() { m_logic.player.clear_list(); }
     void forget_calls() { m_playback.calls.clear(); }
-    const PlaylistModel& model() const { return m_model; }
+    const PlaylistModel& model() const { return m_logic.model; }
     // The first entry is handed over and sounding, as after a real load.
     bool first_entry_playing() const
     {
-        return m_model.current() == 0 && m_playback.sounding && m_playback.clip == m_model.path(0);
+        return model().current() == 0 && m_playback.sounding && m_playback.clip == model().path(0);
     }
 
 private:
@@ -153,9 +151,8 @@ private:
     FakeMessageBox m_messages;
     FakeProcessLauncher m_launcher;
     FakeWindowEffects m_effects;
-    PlaylistModel m_model;
-    Player m_player;
-    PlayerController m_controller;
+    FakeWindowRequests m_windows;
+    PlayerLogic m_logic;
 };
 
 void set_counters(benchmark::State& state, int entries)

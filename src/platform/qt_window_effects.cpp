@@ -1,42 +1,56 @@
 #include "platform/qt_window_effects.h"
 
 #include <QApplication>
-#include <QWidget>
 
 namespace sonette {
 
-namespace {
-QWidget* widget_of(WindowId window) { return reinterpret_cast<QWidget*>(window); }
-} // namespace
+void QtWindowEffects::attach(WindowRole role, QWidget* window) { m_windows[role] = window; }
 
-void QtWindowEffects::make_layered(WindowId window)
+QWidget* QtWindowEffects::widget_of(WindowRole role) const
+{
+    const auto found = m_windows.find(role);
+    return found == m_windows.end() ? nullptr : found->second.data();
+}
+
+void QtWindowEffects::make_layered(WindowRole window)
 {
     // Every Qt top-level window can take an opacity; nothing to switch on.
     (void)window;
 }
 
-void QtWindowEffects::set_opacity(WindowId window, int alpha_0_255)
+void QtWindowEffects::set_opacity(WindowRole window, int alpha_0_255)
 {
     if (QWidget* widget = widget_of(window))
         widget->setWindowOpacity(qBound(0, alpha_0_255, 255) / 255.0);
 }
 
-void QtWindowEffects::make_topmost(WindowId window)
+void QtWindowEffects::make_topmost(WindowRole window)
 {
     QWidget* widget = widget_of(window);
-    if (!widget)
+    if (!widget || (widget->windowFlags() & Qt::WindowStaysOnTopHint))
         return;
-    // Changing the flags of a shown window hides it; restore what it was.
+    // Changing the flags of a shown window hides it; restore what it was
+    // without activating it.
     const bool was_visible = widget->isVisible();
-    if (!(widget->windowFlags() & Qt::WindowStaysOnTopHint))
-        widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    if (was_visible && !widget->isVisible())
+    const bool was_activating = !widget->testAttribute(Qt::WA_ShowWithoutActivating);
+    widget->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (was_visible && !widget->isVisible()) {
+        widget->setAttribute(Qt::WA_ShowWithoutActivating, true);
         widget->show();
+        widget->setAttribute(Qt::WA_ShowWithoutActivating, !was_activating);
+    }
 }
 
-WindowId QtWindowEffects::foreground_window() const
+std::optional<WindowRole> QtWindowEffects::foreground_window() const
 {
-    return window_id(QApplication::activeWindow());
+    const QWidget* active = QApplication::activeWindow();
+    if (!active)
+        return std::nullopt;
+    for (const auto& [role, window] : m_windows) {
+        if (window.data() == active)
+            return role;
+    }
+    return std::nullopt;
 }
 
 } // namespace sonette

@@ -3,19 +3,28 @@
 
 #include "platform/window_effects.h"
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
 
 namespace sonette {
 
-// WindowId is the address of the QWidget of a top-level window.
-inline WindowId window_id(const QWidget* widget) { return reinterpret_cast<WindowId>(widget); }
-
 class QtWindowEffects final : public WindowEffects {
 public:
-    void make_layered(WindowId window) override;
-    void set_opacity(WindowId window, int alpha_0_255) override;
-    void make_topmost(WindowId window) override;
-    WindowId foreground_window() const override;
+    // The window that has the role from now on; a closed window drops out by
+    // itself, and a later window of the same role replaces it.
+    void attach(WindowRole role, QWidget* window);
+
+    void make_layered(WindowRole window) override;
+    void set_opacity(WindowRole window, int alpha_0_255) override;
+    void make_topmost(WindowRole window) override;
+    std::optional<WindowRole> foreground_window() const override;
+
+private:
+    QWidget* widget_of(WindowRole role) const;
+
+    std::map<WindowRole, QPointer<QWidget>> m_windows;
 };
 
 } // namespace sonette

@@ -1,9 +1,8 @@
 #include "player/fm_player.h"
 
-#include "player/label_button_widget.h"
 #include "player/play_button_widget.h"
-#include "player/player.h"
-#include "player/player_controller.h"
+#include "player/player_logic.h"
+#include "player/player_menu.h"
 #include "shared/widgets.h"
 
 #include <QCloseEvent>
@@ -38,10 +37,9 @@ QPoint twips_point(QPoint pixels)
 }
 } // namespace
 
-fm_player::fm_player(PlayerController& controller, Player& player, QWidget* parent)
+fm_player::fm_player(PlayerLogic& logic, const MenuCommands& menu_commands, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_controller(controller),
-      m_player(player)
+      m_logic(logic)
 {
     setObjectName(QStringLiteral("fm_player"));
     setWindowTitle(QStringLiteral("Sonette"));
@@ -52,61 +50,72 @@ fm_player::fm_player(PlayerController& controller, Player& player, QWidget* pare
     cm_play->setGeometry(0, 0, pixels_from_twips(kPlayImageWidthTwips),
                          pixels_from_twips(kPlayerHeightTwips));
 
-    cm_next = add_label_button("cm_next", QStringLiteral(">>"), QStringLiteral("下一首"), 0, false);
-    cm_prev = add_label_button("cm_prev", QStringLiteral("<<"), QStringLiteral("上一首"), 1, false);
+    using Look = LabelButton::Look;
+    cm_next = add_label_button("cm_next", QStringLiteral(">>"), QStringLiteral("下一首"),
+                               StripSlot::Next, Look::PressedWhileHeld);
+    cm_prev = add_label_button("cm_prev", QStringLiteral("<<"), QStringLiteral("上一首"),
+                               StripSlot::Previous, Look::PressedWhileHeld);
     chk_reply = add_label_button("chk_reply", QStringLiteral("R"),
-                                 QStringLiteral("单曲重复(陷入时重复)"), 2, true);
-    cm_move = add_label_button("cm_move", QStringLiteral("+"), QStringLiteral("移动窗体"), 3, false);
-    cm_tray = add_label_button("cm_tray", QStringLiteral("↓"), QStringLiteral("任务栏模式"), 4, false);
-    cm_quit = add_label_button("cm_quit", QStringLiteral("Ｘ"), QStringLiteral("关闭播放器"), 5, false);
-    cm_more = add_label_button("cm_more", QStringLiteral("M<"), QStringLiteral("收起播放列表"), 6, false);
+                                 QStringLiteral("单曲重复(陷入时重复)"), StripSlot::Repeat,
+                                 Look::ShowsState);
+    cm_move = add_label_button("cm_move", QStringLiteral("+"), QStringLiteral("移动窗体"),
+                               StripSlot::Move, Look::PressedWhileHeld);
+    cm_tray = add_label_button("cm_tray", QStringLiteral("↓"), QStringLiteral("任务栏模式"),
+                               StripSlot::Tray, Look::PressedWhileHeld);
+    cm_quit = add_label_button("cm_quit", QStringLiteral("Ｘ"), QStringLiteral("关闭播放器"),
+                               StripSlot::Quit, Look::PressedWhileHeld);
+    cm_more = add_label_button("cm_more", QStringLiteral("M<"), QStringLiteral("收起播放列表"),
+                               StripSlot::More, Look::PressedWhileHeld);
 
     for (LabelButton* button : {cm_next, cm_prev, chk_reply, cm_quit, cm_more})
         button->setFont(small_serif_font());
     cm_move->setFont(song_font());
 
-    connect(cm_play, &PlayButton::clicked, &m_player, &Player::play_pause);
-    connect(cm_next, &LabelButton::released, &m_player, &Player::next);
-    connect(cm_prev, &LabelButton::released, &m_player, &Player::previous);
-    connect(chk_reply, &LabelButton::clicked, &m_player, &Player::toggle_repeat);
-    connect(cm_quit, &LabelButton::released, &m_controller, &PlayerController::quit);
-    connect(cm_more, &LabelButton::released, &m_controller, &PlayerController::toggle_playlist);
-    connect(cm_move, &LabelButton::pressed, this, [this](QPoint at) {
+    Player& player = m_logic.player;
+    WindowBehaviour& behaviour = m_logic.behaviour;
+    PlayerController& controller = m_logic.controller;
+    connect(cm_play, &PlayButton::clicked, &player, &Player::play_pause);
+    connect(cm_next, &LabelButton::released, &player, &Player::next);
+    connect(cm_prev, &LabelButton::released, &player, &Player::previous);
+    connect(chk_reply, &LabelButton::clicked, &player, &Player::toggle_repeat);
+    connect(cm_quit, &LabelButton::released, &controller, &PlayerController::quit);
+    connect(cm_more, &LabelButton::released, &behaviour, &WindowBehaviour::toggle_playlist);
+    connect(cm_move, &LabelButton::pressed, this, [&behaviour](QPoint at) {
         const QPoint twips = twips_point(at);
-        m_controller.drag_begin(twips.x(), twips.y());
+        behaviour.drag_begin(twips.x(), twips.y());
     });
-    connect(cm_move, &LabelButton::moved, this, [this](QPoint at) {
+    connect(cm_move, &LabelButton::moved, this, [&behaviour](QPoint at) {
         const QPoint twips = twips_point(at);
-        m_controller.drag_move(twips.x(), twips.y());
+        behaviour.drag_move(twips.x(), twips.y());
     });
-    connect(cm_move, &LabelButton::released, &m_controller, &PlayerController::drag_end);
-    connect(cm_play, &PlayButton::hovered, &m_controller, &PlayerController::hover);
+    connect(cm_move, &LabelButton::released, &behaviour, &WindowBehaviour::drag_end);
+    connect(cm_play, &PlayButton::hovered, &behaviour, &WindowBehaviour::hover);
     for (LabelButton* button : {cm_next, cm_prev, chk_reply, cm_move, cm_tray, cm_quit, cm_more})
-        connect(button, &LabelButton::hovered, &m_controller, &PlayerController::hover);
+        connect(button, &LabelButton::hovered, &behaviour, &WindowBehaviour::hover);
 
-    connect(&m_player, &Player::playing_changed, this, &fm_player::show_playing);
-    connect(&m_player, &Player::repeat_changed, this, &fm_player::show_repeat);
-    connect(&m_controller, &PlayerController::playlist_shown_changed, this,
+    connect(&player, &Player::playing_changed, this, &fm_player::show_playing);
+    connect(&player, &Player::repeat_changed, this, &fm_player::show_repeat);
+    connect(&behaviour, &WindowBehaviour::playlist_shown_changed, this,
             &fm_player::show_playlist_shown);
-    connect(&m_controller, &PlayerController::moved, this, &fm_player::move_to);
-    connect(&m_controller, &PlayerController::enabled_changed, this, &QWidget::setEnabled);
+    connect(&behaviour, &WindowBehaviour::moved, this, &fm_player::move_to);
+    connect(&m_logic.session, &ListSession::enabled_changed, this, &QWidget::setEnabled);
 
-    build_menu();
-    show_playing(m_player.is_playing());
-    show_repeat(m_player.is_repeating());
-    setEnabled(m_controller.is_enabled());
+    mu = build_player_menu(this, MenuKind::Player, menu_commands);
+    show_playing(player.is_playing());
+    show_repeat(player.is_repeating());
+    setEnabled(m_logic.session.is_enabled());
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Sonette"));
 }
 
 LabelButton* fm_player::add_label_button(const char* name, const QString& caption,
-                                         const QString& tooltip, int slot, bool shows_state)
+                                         const QString& tooltip, StripSlot slot,
+                                         LabelButton::Look look)
 {
-    auto* button = new LabelButton(caption, tooltip,
-                                   shows_state ? LabelButton::Look::ShowsState
-                                               : LabelButton::Look::PressedWhileHeld,
-                                   this);
+    auto* button = new LabelButton(caption, tooltip, look, this);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(pixels_from_twips(kPlayImageWidthTwips + slot * kLabelButtonPitchTwips), 0,
+    const int left_twips = kPlayImageWidthTwips + static_cast<int>(slot) * kLabelButtonPitchTwips;
+    button->setGeometry(pixels_from_twips(left_twips), 0,
                         pixels_from_twips(kLabelButtonWidthTwips),
                         pixels_from_twips(kPlayerHeightTwips));
     return button;
@@ -115,34 +124,6 @@ LabelButton* fm_player::add_label_button(const char* name, const QString& captio
 LabelButton* fm_player::button(const QString& name) const
 {
     return findChild<LabelButton*>(name, Qt::FindDirectChildrenOnly);
-}
-
-void fm_player::build_menu()
-{
-    mu = new QMenu(this);
-    mu->setObjectName(QStringLiteral("mu"));
-    auto add = [this](const char* name, const QString& caption, bool available) {
-        QAction* action = mu->addAction(caption);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setEnabled(available);
-        return action;
-    };
-    // Items whose windows are not part of the player yet stay disabled.
-    connect(add("mu_ref", QStringLiteral("重读列表"), true), &QAction::triggered, &m_controller,
-            &PlayerController::load_pls);
-    add("mu_creator", QStringLiteral("列表生成器"), false);
-    connect(add("mu_editor", QStringLiteral("手动编辑器"), true), &QAction::triggered,
-            &m_controller, &PlayerController::start_editor);
-    connect(add("muChangeList", QStringLiteral("更换列表"), true), &QAction::triggered,
-            &m_controller, &PlayerController::change_list);
-    add("mu_copy", QStringLiteral("复制列表音乐"), false);
-    mu->addSeparator()->setObjectName(QStringLiteral("fgf2"));
-    add("mu_about", QStringLiteral("关于此程序"), false);
-    add("mu_help", QStringLiteral("使用说明"), false);
-    add("mu_tip", QStringLiteral("你知道吗？"), false);
-    mu->addSeparator()->setObjectName(QStringLiteral("fgf3"));
-    connect(add("mu_quit", QStringLiteral("退出"), true), &QAction::triggered, &m_controller,
-            &PlayerController::quit);
 }
 
 void fm_player::show_playing(bool playing) { cm_play->set_pressed_look(playing); }
@@ -171,14 +152,14 @@ void fm_player::paintEvent(QPaintEvent* event)
 
 void fm_player::keyPressEvent(QKeyEvent* event)
 {
-    m_controller.key_typed(event->text());
+    m_logic.controller.key_typed(event->text());
 }
 
 void fm_player::closeEvent(QCloseEvent* event)
 {
     // The system closing the window unloads it like a quit.
     event->ignore();
-    m_controller.quit();
+    m_logic.controller.quit();
 }
 
 } // namespace sonette

@@ -1,6 +1,8 @@
 // The player window: a frameless strip of eight buttons that forwards every
-// press, key and drag to PlayerController and Player and shows their state.
+// press, key and drag to the player's logic and shows its state.
 #pragma once
+
+#include "player/label_button_widget.h"
 
 #include <QWidget>
 
@@ -10,14 +12,18 @@ class QMenu;
 namespace sonette {
 
 class LabelButton;
-class Player;
-class PlayerController;
 class PlayButton;
+struct MenuCommands;
+struct PlayerLogic;
+
+// The places of the label buttons on the strip, left to right after the
+// play button.
+enum class StripSlot { Next, Previous, Repeat, Move, Tray, Quit, More };
 
 class fm_player final : public QWidget {
     Q_OBJECT
 public:
-    fm_player(PlayerController& controller, Player& player, QWidget* parent = nullptr);
+    fm_player(PlayerLogic& logic, const MenuCommands& menu_commands, QWidget* parent = nullptr);
 
     QMenu* menu() const { return mu; }
     LabelButton* button(const QString& name) const;
@@ -34,15 +40,13 @@ protected:
 
 private:
     LabelButton* add_label_button(const char* name, const QString& caption, const QString& tooltip,
-                                  int slot, bool shows_state);
-    void build_menu();
+                                  StripSlot slot, LabelButton::Look look);
     void show_playing(bool playing);
     void show_repeat(bool repeating);
     void show_playlist_shown(bool shown);
     void move_to(int left_twips, int top_twips);
 
-    PlayerController& m_controller;
-    Player& m_player;
+    PlayerLogic& m_logic;
     bool m_painted = false;
 
     PlayButton* cm_play;

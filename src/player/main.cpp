@@ -6,11 +6,9 @@
 #include "platform/qsettings_store.h"
 #include "platform/qt_window_effects.h"
 #include "player/fm_player.h"
-#include "player/player.h"
-#include "player/player_controller.h"
+#include "player/player_logic.h"
+#include "player/player_windows.h"
 #include "player/set_link.h"
-#include "shared/fmChoise.h"
-#include "shared/list_chooser.h"
 #include "shared/widgets.h"
 
 #include <QApplication>
@@ -71,26 +69,17 @@ int main(int argc, char** argv)
     QMessageBoxShower messages;
     QProcessLauncher launcher;
     QtWindowEffects effects;
+    PlayerWindows windows(effects);
 
     const QString program_dir = QCoreApplication::applicationDirPath();
     const QString command_line = command_line_text(QCoreApplication::arguments().mid(1));
-
-    PlaylistModel model;
-    Player player(playback, model);
-    PlayerController controller({settings, messages, launcher, effects}, player, model,
-                                program_dir, command_line);
-    fm_player window(controller, player);
-
-    QObject::connect(&controller, &PlayerController::end_program, &app,
+    PlayerLogic logic({settings, messages, launcher, effects, windows, playback}, program_dir,
+                      command_line);
+    windows.create_strip(logic);
+    QObject::connect(&logic.controller, &PlayerController::end_program, &app,
                      [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    QObject::connect(&controller, &PlayerController::chooser_waiting, &window,
-                     [&controller](ListChooser& chooser) {
-                         auto* chooser_window =
-                             new fmChoise(chooser, [&controller] { controller.chooser_closed(); });
-                         chooser_window->show();
-                     });
 
-    MprisService mpris(controller, QDBusConnection::sessionBus());
+    MprisService mpris(logic.media, QDBusConnection::sessionBus());
     // The list is settled and loaded once the strip is on the screen (or
     // after a moment, should no drawing be reported), so that it shows at once.
     bool started = false;
@@ -101,18 +90,19 @@ int main(int argc, char** argv)
         // runs as before. The first list is announced by being there when
         // clients ask, not by a change signal of every entry.
         const bool media_control = mpris.start();
-        controller.finish_start_up([&program_dir] { setLink(program_dir); });
+        logic.controller.finish_start_up([&program_dir] { setLink(program_dir); });
         if (media_control)
-            announce_changes(player, mpris);
+            announce_changes(logic.player, mpris);
     };
     constexpr int kLongestWaitForDrawing_ms = 250;
-    QObject::connect(&window, &fm_player::first_painted, &app,
+    QObject::connect(windows.strip(), &fm_player::first_painted, &app,
                      [&] { QTimer::singleShot(0, &app, finish_start_up); });
     QTimer::singleShot(kLongestWaitForDrawing_ms, &app, finish_start_up);
 
-    controller.place_window(window_id(&window), screen_width_twips());
-    window.show();
+    logic.behaviour.place_at_start(screen_width_twips());
+    windows.show_window(WindowRole::Player);
     const int status = QApplication::exec();
+    windows.destroy_windows();
     font_configuration.join();
     return status;
 }

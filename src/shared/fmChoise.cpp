@@ -68,7 +68,8 @@ void fmChoise::show_state()
     const QSignalBlocker blocker(ls);
     ls->clear();
     ls->addItems(m_chooser.catalogue());
-    ls->setCurrentRow(m_chooser.selection());
+    if (m_chooser.selection() >= 0)
+        ls->setCurrentRow(m_chooser.selection());
     fmChangeName->setEnabled(m_chooser.rename_enabled());
     if (txtNewName->text() != m_chooser.new_name())
         txtNewName->setText(m_chooser.new_name());
@@ -76,16 +77,24 @@ void fmChoise::show_state()
 
 void fmChoise::ls_Click()
 {
-    m_chooser.click(ls->currentRow());
+    m_chooser.click(selected_row());
     fmChangeName->setEnabled(m_chooser.rename_enabled());
     txtNewName->setText(m_chooser.new_name());
     txtNewName->selectAll();
     txtNewName->setFocus();
 }
 
+// Qt makes a row current as soon as the list takes the focus, selected or
+// not; only a selected row is the user's choice.
+int fmChoise::selected_row() const
+{
+    const QList<QListWidgetItem*> selected = ls->selectedItems();
+    return selected.isEmpty() ? -1 : ls->row(selected.first());
+}
+
 void fmChoise::choose()
 {
-    m_chooser.select(ls->currentRow());
+    m_chooser.select(selected_row());
     m_chooser.choose();
     if (m_chooser.is_accepted())
         close();

@@ -34,6 +34,7 @@ protected:
 
 private:
     void show_state();
+    int selected_row() const;
     void ls_Click();
     void choose();
     void cmChangeName_Click();

@@ -22,12 +22,12 @@ bool is_plain_file_name(const QString& name)
 }
 } // namespace
 
-ChooserHost ChooserHost::player(std::function<void()> load_pls)
+ChooserHost ChooserHost::player(std::function<LoadOutcome(const QString&)> load_pls)
 {
     return {QStringLiteral("Main"), player_title(), std::move(load_pls)};
 }
 
-ChooserHost ChooserHost::editor(std::function<void()> load_ps)
+ChooserHost ChooserHost::editor(std::function<LoadOutcome(const QString&)> load_ps)
 {
     return {QStringLiteral("Setwright"), editor_title(), std::move(load_ps)};
 }
@@ -39,49 +39,71 @@ QString command_line_text(const QStringList& arguments_after_program)
 
 QStringList list_catalogue(const QString& program_dir)
 {
-    return QDir(program_dir).entryList({QStringLiteral("*.lst")}, QDir::Files, QDir::Name);
+    return QDir(program_dir).entryList({QStringLiteral("*.lst")}, QDir::Files,
+                                       QDir::Name | QDir::IgnoreCase);
 }
 
 ListChooser::ListChooser(SettingsStore& settings, MessageBox& messages, QString program_dir,
-                         QString command_line, QString& current_list_name, ChooserHost host)
+                         QString command_line, QString current_list_name, ChooserHost host)
     : m_settings(settings),
       m_messages(messages),
       m_program_dir(std::move(program_dir)),
       m_command_line(std::move(command_line)),
-      m_current_list_name(current_list_name),
+      m_list_name(std::move(current_list_name)),
       m_host(std::move(host))
 {
 }
 
-ListChooser::Opening ListChooser::open()
+ListChooser::Opening ListChooser::open(ChooserStart start)
 {
-    if (!m_command_line.isEmpty()) {
-        m_current_list_name = m_command_line;
-        accept();
-        return Opening::Accepted;
-    }
-    m_current_list_name = m_settings.value(kSettingsApplication, m_host.settings_section, kLastList, {});
-    if (!m_current_list_name.isEmpty()) {
-        accept();
-        return Opening::Accepted;
+    if (start == ChooserStart::StartUp) {
+        if (!m_command_line.isEmpty()) {
+            accept(m_command_line);
+            return Opening::Accepted;
+        }
+        if (opens_from_last_list())
+            return Opening::Accepted;
     }
     fill_list();
-    if (m_catalogue.size() == 1) {
-        m_current_list_name = m_catalogue.first();
-        accept();
+    if (start == ChooserStart::StartUp && m_catalogue.size() == 1) {
+        accept(m_catalogue.first());
         return Opening::Accepted;
     }
-    if (m_catalogue.isEmpty())
-        m_current_list_name = kEmptyCatalogue;
+    // Changing lists when none is left keeps the list in use.
+    if (m_catalogue.isEmpty() && start == ChooserStart::StartUp)
+        m_list_name = kEmptyCatalogue;
     return Opening::WaitingForUser;
 }
 
-void ListChooser::accept()
+bool ListChooser::opens_from_last_list()
 {
-    m_settings.set_value(kSettingsApplication, m_host.settings_section, kLastList, m_current_list_name);
+    const QString last_list =
+        m_settings.value(kSettingsApplication, m_host.settings_section, kLastList, {});
+    // A list deleted since it was last used would otherwise bring its
+    // message back at every start.
+    if (last_list.isEmpty() || !QFileInfo::exists(list_path(last_list)))
+        return false;
+    accept(last_list);
+    return true;
+}
+
+void ListChooser::accept(const QString& list_name)
+{
+    m_list_name = list_name;
     m_accepted = true;
-    if (m_host.loader)
-        m_host.loader();
+    const LoadOutcome outcome = m_host.accept ? m_host.accept(list_name) : LoadOutcome::Loaded;
+    remember(list_name, outcome);
+}
+
+void ListChooser::remember(const QString& list_name, LoadOutcome outcome)
+{
+    if (outcome != LoadOutcome::Unusable) {
+        m_settings.set_value(kSettingsApplication, m_host.settings_section, kLastList, list_name);
+        return;
+    }
+    // A file that is no list is forgotten where it was remembered.
+    if (m_settings.value(kSettingsApplication, m_host.settings_section, kLastList, {}) == list_name)
+        m_settings.set_value(kSettingsApplication, m_host.settings_section, kLastList, {});
 }
 
 void ListChooser::fill_list()
@@ -108,8 +130,7 @@ void ListChooser::choose()
 {
     if (m_selection < 0)
         return;
-    m_current_list_name = m_catalogue.at(m_selection);
-    accept();
+    accept(m_catalogue.at(m_selection));
 }
 
 void ListChooser::rename()
@@ -138,7 +159,7 @@ void ListChooser::rename()
 
 ListChooser::Closing ListChooser::close() const
 {
-    return m_current_list_name.isEmpty() ? Closing::EndProgram : Closing::Closed;
+    return m_list_name.isEmpty() ? Closing::EndProgram : Closing::Closed;
 }
 
 QString ListChooser::list_path(const QString& name) const

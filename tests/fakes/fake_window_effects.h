@@ -10,15 +10,15 @@ namespace sonette {
 
 class FakeWindowEffects final : public WindowEffects {
 public:
-    void make_layered(WindowId window) override { layered.insert(window); }
-    void set_opacity(WindowId window, int alpha_0_255) override { opacity[window] = alpha_0_255; }
-    void make_topmost(WindowId window) override { topmost.insert(window); }
-    WindowId foreground_window() const override { return foreground; }
+    void make_layered(WindowRole window) override { layered.insert(window); }
+    void set_opacity(WindowRole window, int alpha_0_255) override { opacity[window] = alpha_0_255; }
+    void make_topmost(WindowRole window) override { topmost.insert(window); }
+    std::optional<WindowRole> foreground_window() const override { return foreground; }
 
-    std::set<WindowId> layered;
-    std::set<WindowId> topmost;
-    std::map<WindowId, int> opacity;
-    WindowId foreground = 0;
+    std::set<WindowRole> layered;
+    std::set<WindowRole> topmost;
+    std::map<WindowRole, int> opacity;
+    std::optional<WindowRole> foreground;
 };
 
 } // namespace sonette

@@ -4,6 +4,7 @@
 
 #include "player/label_button_widget.h"
 #include "player/play_button_widget.h"
+#include "player/player_windows.h"
 #include "player_rig.h"
 
 #include <QAction>
@@ -18,14 +19,23 @@ protected:
     FmPlayerTest()
     {
         write_list("one.lst", "/m/a.mp3\n/m/b.mp3\n/m/c.mp3\n");
-        controller.place_window(0, 1920 * 15);
-        controller.finish_start_up({});
+        l.behaviour.place_at_start(1920 * 15);
+        l.controller.finish_start_up({});
     }
 
     LabelButton* button(const char* name) { return window.button(QString::fromLatin1(name)); }
+    fm_player& make_strip()
+    {
+        windows_host.create_strip(l);
+        return *windows_host.strip();
+    }
 
-    PlayerController controller{services(), player, model, dir.path(), {}};
-    fm_player window{controller, player};
+    QtWindowEffects qt_effects;
+    PlayerWindows windows_host{qt_effects};
+    PlayerLogic& l = make_logic();
+    fm_player& window = make_strip();
+    PlaylistModel& model = l.model;
+    Player& player = l.player;
 };
 
 // The strip: 1545 x 195 twips, seven label buttons with their captions and

@@ -1,4 +1,5 @@
-// PlayerController: start-up, load_pls, change list, editor start, keys and quit.
+// The player's logic below its windows: start-up, the loader, the list
+// session's change-list command, window behaviour, keys, editor start, quit.
 #include "player/player_controller.h"
 
 #include "player_rig.h"
@@ -8,68 +9,66 @@
 namespace sonette {
 namespace {
 
-constexpr WindowId kWindow = 42;
 constexpr int kScreenWidthTwips = 1920 * 15;
 
 QString main_key(const char* key) { return FakeSettingsStore::path("Sonette", "Main", key); }
 
-class PlayerControllerTest : public testing::Test, protected PlayerRig {
+class PlayerLogicTest : public testing::Test, protected PlayerRig {
 protected:
-    PlayerController& controller(const QString& command_line = {})
+    // Start-up as the program runs it: place, then (once shown) settle and load.
+    PlayerLogic& start(const QString& command_line = {}, const QString& program_dir = {})
     {
-        m_controller = std::make_unique<PlayerController>(services(), player, model, dir.path(),
-                                                          command_line);
-        return *m_controller;
+        PlayerLogic& l = make_logic(command_line, program_dir);
+        l.behaviour.place_at_start(kScreenWidthTwips);
+        l.controller.finish_start_up({});
+        return l;
     }
-
-    std::unique_ptr<PlayerController> m_controller;
 };
 
 // Start-up with one list: translucent topmost strip, default place, the list
 // loaded and its first entry sounding, stored as LastList.
-TEST_F(PlayerControllerTest, StartUpLoadsSingleListAndPlays)
+TEST_F(PlayerLogicTest, StartUpLoadsSingleListAndPlays)
 {
     write_list("one.lst", "/m/a.mp3\r\n/m/b.mp3\r\n");
-    PlayerController& c = controller();
-    QSignalSpy moved(&c, &PlayerController::moved);
+    PlayerLogic& l = make_logic();
+    QSignalSpy moved(&l.behaviour, &WindowBehaviour::moved);
     bool linked = false;
-    c.place_window(kWindow, kScreenWidthTwips);
-    EXPECT_EQ(model.count(), 0); // the strip is drawn before the list loads
-    c.finish_start_up([&] { linked = true; });
+    l.behaviour.place_at_start(kScreenWidthTwips);
+    EXPECT_EQ(l.model.count(), 0); // the strip is drawn before the list loads
+    l.controller.finish_start_up([&] { linked = true; });
 
     EXPECT_TRUE(linked);
-    EXPECT_TRUE(effects.topmost.count(kWindow));
-    EXPECT_EQ(effects.opacity[kWindow], kTranslucentAlpha);
+    EXPECT_TRUE(effects.topmost.count(WindowRole::Player));
+    EXPECT_EQ(effects.opacity[WindowRole::Player], kTranslucentAlpha);
     ASSERT_EQ(moved.count(), 1);
     EXPECT_EQ(moved.at(0).at(0).toInt(), kScreenWidthTwips - 1695 - 1545 - 1050);
     EXPECT_EQ(moved.at(0).at(1).toInt(), 0);
-    EXPECT_EQ(c.current_list_name(), QStringLiteral("one.lst"));
-    EXPECT_EQ(settings.values.value(FakeSettingsStore::path("Sonette", "Main", "LastList")),
-              QStringLiteral("one.lst"));
-    EXPECT_TRUE(c.is_enabled());
-    EXPECT_EQ(model.count(), 2);
+    EXPECT_EQ(l.session.current_list_name(), QStringLiteral("one.lst"));
+    EXPECT_EQ(settings.values.value(main_key("LastList")), QStringLiteral("one.lst"));
+    EXPECT_TRUE(l.session.is_enabled());
+    EXPECT_EQ(l.model.count(), 2);
     EXPECT_EQ(playback.calls.mid(playback.calls.size() - 3),
               QStringList({"258", "102 /m/a.mp3", "257"}));
+    EXPECT_TRUE(windows.requests.empty()); // the chooser was never shown
 }
 
 // A stored place is read back in its stored text form; quit stores it again.
-TEST_F(PlayerControllerTest, QuitStoresPlaceAndMode)
+TEST_F(PlayerLogicTest, QuitStoresPlaceAndMode)
 {
     write_list("one.lst", "/m/a.mp3\r\n");
     settings.values.insert(main_key("Left"), " 3000");
     settings.values.insert(main_key("Top"), "-45");
-    PlayerController& c = controller();
-    c.place_window(kWindow, kScreenWidthTwips);
-    c.finish_start_up({});
-    EXPECT_EQ(c.left_twips(), 3000);
-    EXPECT_EQ(c.top_twips(), -45);
+    PlayerLogic& l = start();
+    EXPECT_EQ(l.behaviour.left_twips(), 3000);
+    EXPECT_EQ(l.behaviour.top_twips(), -45);
 
-    c.drag_begin(30, 30);
-    c.drag_move(60, 15);
-    c.drag_end();
-    c.drag_move(90, 90); // no button down: no move
-    QSignalSpy ended(&c, &PlayerController::end_program);
-    c.quit();
+    l.behaviour.drag_begin(30, 30);
+    l.behaviour.drag_move(60, 15);
+    l.behaviour.drag_end();
+    l.behaviour.drag_move(90, 90); // no button down: no move
+    EXPECT_EQ(effects.opacity[WindowRole::Player], kOpaqueAlpha);
+    QSignalSpy ended(&l.controller, &PlayerController::end_program);
+    l.controller.quit();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_EQ(settings.values.value(main_key("Left")), QStringLiteral(" 3030"));
     EXPECT_EQ(settings.values.value(main_key("Top")), QStringLiteral("-60"));
@@ -78,74 +77,97 @@ TEST_F(PlayerControllerTest, QuitStoresPlaceAndMode)
 
 // A missing list: the message with its exact text and title, an empty model,
 // and a player that stays usable.
-TEST_F(PlayerControllerTest, MissingListIsReported)
+TEST_F(PlayerLogicTest, MissingListIsReported)
 {
-    PlayerController& c = controller(QStringLiteral("gone.lst"));
-    c.place_window(kWindow, kScreenWidthTwips);
-    c.finish_start_up({});
+    PlayerLogic& l = start(QStringLiteral("gone.lst"));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("没有有效的播放列表文件\r\n请使用生成器生成"));
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("Sonette V3.0"));
     EXPECT_EQ(messages.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(model.count(), 0);
-    EXPECT_TRUE(c.is_enabled());
+    EXPECT_EQ(l.model.count(), 0);
+    EXPECT_TRUE(l.session.is_enabled());
     EXPECT_FALSE(playback.calls.join(' ').contains("102"));
 }
 
-// A list name that is a directory (or "/None/") is reported, never looped on.
-TEST_F(PlayerControllerTest, UnreadableListIsReported)
+// A list name that is a directory is reported by its name, never looped on,
+// and not remembered for the next start.
+TEST_F(PlayerLogicTest, UnreadableListIsReportedByName)
 {
     QDir(dir.path()).mkdir("folder.lst");
-    PlayerController& c = controller(QStringLiteral("folder.lst"));
-    c.place_window(kWindow, kScreenWidthTwips);
-    c.finish_start_up({});
-    EXPECT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(model.count(), 0);
+    PlayerLogic& l = start(QStringLiteral("folder.lst"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text,
+              QStringLiteral("播放列表文件无法使用：folder.lst\r\n请使用生成器生成"));
+    EXPECT_EQ(l.model.count(), 0);
+    EXPECT_FALSE(settings.values.contains(main_key("LastList")));
 }
 
 // Reloading replaces the model whole and starts at the first entry again.
-TEST_F(PlayerControllerTest, ReloadReplacesModel)
+TEST_F(PlayerLogicTest, ReloadReplacesModel)
 {
     write_list("one.lst", "/m/a.mp3\r\n/m/b.mp3\r\n/m/c.mp3\r\n");
-    PlayerController& c = controller();
-    c.place_window(kWindow, kScreenWidthTwips);
-    c.finish_start_up({});
-    player.next();
+    PlayerLogic& l = start();
+    l.player.next();
     write_list("one.lst", "/m/x.mp3\n");
-    c.load_pls();
-    EXPECT_EQ(model.count(), 1);
-    EXPECT_EQ(model.current(), 0);
+    EXPECT_EQ(l.session.reload(), LoadOutcome::Loaded);
+    EXPECT_EQ(l.model.count(), 1);
+    EXPECT_EQ(l.model.current(), 0);
     EXPECT_EQ(playback.clip, QStringLiteral("/m/x.mp3"));
 }
 
-// Several lists: the windows are disabled until the user chooses; the
-// chooser's load enables them again.
-TEST_F(PlayerControllerTest, ChangeListWaitsForUserWithSeveralLists)
+// Several lists: the chooser window is asked for and the windows are
+// disabled until the user chooses; the chooser's load enables them again.
+TEST_F(PlayerLogicTest, StartUpWaitsForUserWithSeveralLists)
 {
     write_list("a.lst", "/m/a.mp3\n");
     write_list("b.lst", "/m/b.mp3\n");
-    PlayerController& c = controller();
-    QSignalSpy waiting(&c, &PlayerController::chooser_waiting);
-    c.place_window(kWindow, kScreenWidthTwips);
-    c.finish_start_up({});
-    ASSERT_EQ(waiting.count(), 1);
-    EXPECT_FALSE(c.is_enabled());
-    ListChooser* chooser = c.open_chooser();
+    PlayerLogic& l = start();
+    ASSERT_EQ(windows.requests.size(), 1u);
+    EXPECT_EQ(windows.requests[0].role, WindowRole::Chooser);
+    EXPECT_FALSE(l.session.is_enabled());
+    ListChooser* chooser = l.session.open_chooser();
     ASSERT_NE(chooser, nullptr);
-    c.change_list(); // a second change-list command keeps the open chooser
-    EXPECT_EQ(c.open_chooser(), chooser);
-    EXPECT_EQ(waiting.count(), 1);
+    l.session.change_list(); // a second change-list command keeps the open chooser
+    EXPECT_EQ(l.session.open_chooser(), chooser);
+    EXPECT_EQ(windows.requests.size(), 1u);
     chooser->select(1);
     chooser->choose();
-    c.chooser_closed();
-    EXPECT_TRUE(c.is_enabled());
-    EXPECT_EQ(c.current_list_name(), QStringLiteral("b.lst"));
+    l.session.chooser_closed();
+    EXPECT_TRUE(l.session.is_enabled());
+    EXPECT_EQ(l.session.current_list_name(), QStringLiteral("b.lst"));
     EXPECT_EQ(playback.clip, QStringLiteral("/m/b.mp3"));
+}
+
+// The change-list command offers another list even with a command line and a
+// stored LastList; closing it without a choice keeps the list playing.
+TEST_F(PlayerLogicTest, ChangeListOffersOtherLists)
+{
+    write_list("a.lst", "/m/a.mp3\n");
+    write_list("b.lst", "/m/b.mp3\n");
+    PlayerLogic& l = start(QStringLiteral("a.lst"));
+    EXPECT_EQ(playback.clip, QStringLiteral("/m/a.mp3"));
+
+    l.session.change_list();
+    ASSERT_NE(l.session.open_chooser(), nullptr);
+    EXPECT_FALSE(l.session.is_enabled());
+    QSignalSpy ended(&l.controller, &PlayerController::end_program);
+    l.session.chooser_closed();
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(l.session.is_enabled());
+    EXPECT_EQ(l.session.current_list_name(), QStringLiteral("a.lst"));
+
+    l.session.change_list();
+    l.session.open_chooser()->select(1);
+    l.session.open_chooser()->choose();
+    l.session.chooser_closed();
+    EXPECT_EQ(l.session.current_list_name(), QStringLiteral("b.lst"));
+    EXPECT_EQ(playback.clip, QStringLiteral("/m/b.mp3"));
+    EXPECT_EQ(settings.values.value(main_key("LastList")), QStringLiteral("b.lst"));
 }
 
 // Closing the chooser with no list settled, or with no list to settle, ends
 // the program.
-TEST_F(PlayerControllerTest, ClosingChooserWithoutListEndsProgram)
+TEST_F(PlayerLogicTest, ClosingChooserWithoutListEndsProgram)
 {
     for (bool empty_catalogue : {false, true}) {
         SCOPED_TRACE(empty_catalogue);
@@ -154,25 +176,21 @@ TEST_F(PlayerControllerTest, ClosingChooserWithoutListEndsProgram)
             write_list("b.lst", "/m/b.mp3\n");
         }
         QTemporaryDir other;
-        PlayerController c(services(), player, model,
-                           empty_catalogue ? other.path() : dir.path(), {});
-        QSignalSpy ended(&c, &PlayerController::end_program);
-        c.place_window(kWindow, kScreenWidthTwips);
-        c.finish_start_up({});
-        EXPECT_EQ(c.current_list_name(), empty_catalogue ? QStringLiteral("/None/") : QString());
-        c.chooser_closed();
+        PlayerLogic& l = start({}, empty_catalogue ? other.path() : QString());
+        QSignalSpy ended(&l.controller, &PlayerController::end_program);
+        EXPECT_EQ(l.session.current_list_name(),
+                  empty_catalogue ? QStringLiteral("/None/") : QString());
+        l.session.chooser_closed();
         EXPECT_EQ(ended.count(), 1);
     }
 }
 
 // The editor gets the list name as one argument, blanks and all.
-TEST_F(PlayerControllerTest, StartsEditorWithListName)
+TEST_F(PlayerLogicTest, StartsEditorWithListName)
 {
     write_list("my list.lst", "/m/a.mp3\n");
-    PlayerController& c = controller(QStringLiteral("my list.lst"));
-    c.place_window(kWindow, kScreenWidthTwips);
-    c.finish_start_up({});
-    c.start_editor();
+    PlayerLogic& l = start(QStringLiteral("my list.lst"));
+    l.controller.start_editor();
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, QDir(dir.path()).filePath("Setwright"));
     EXPECT_EQ(launcher.starts[0].arguments, QStringList{"my list.lst"});
@@ -180,7 +198,7 @@ TEST_F(PlayerControllerTest, StartsEditorWithListName)
     EXPECT_TRUE(messages.shown.empty());
 
     launcher.succeeds = false;
-    c.start_editor();
+    l.controller.start_editor();
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text,
               QStringLiteral("无法找到列表编辑程序Setwright.exe，请重新下载或解压缩"));
@@ -188,45 +206,54 @@ TEST_F(PlayerControllerTest, StartsEditorWithListName)
 }
 
 // The letter keys in both cases; any other key does nothing.
-TEST_F(PlayerControllerTest, LetterKeys)
+TEST_F(PlayerLogicTest, LetterKeys)
 {
     write_list("one.lst", "/m/a.mp3\n/m/b.mp3\n/m/c.mp3\n");
-    PlayerController& c = controller();
-    c.place_window(kWindow, kScreenWidthTwips);
-    c.finish_start_up({});
+    PlayerLogic& l = start();
+    PlayerController& c = l.controller;
     QSignalSpy ended(&c, &PlayerController::end_program);
 
     c.key_typed("n");
-    EXPECT_EQ(model.current(), 1);
+    EXPECT_EQ(l.model.current(), 1);
     c.key_typed("N");
-    EXPECT_EQ(model.current(), 2);
+    EXPECT_EQ(l.model.current(), 2);
     c.key_typed("b");
-    EXPECT_EQ(model.current(), 1);
+    EXPECT_EQ(l.model.current(), 1);
     c.key_typed("p");
-    EXPECT_FALSE(player.is_playing());
+    EXPECT_FALSE(l.player.is_playing());
     c.key_typed("P");
-    EXPECT_TRUE(player.is_playing());
+    EXPECT_TRUE(l.player.is_playing());
     c.key_typed("r");
-    EXPECT_TRUE(player.is_repeating());
+    EXPECT_TRUE(l.player.is_repeating());
     c.key_typed("R");
-    EXPECT_FALSE(player.is_repeating());
+    EXPECT_FALSE(l.player.is_repeating());
     for (const char* other : {"q", " ", "", "nn", "1"})
         c.key_typed(other);
-    EXPECT_EQ(model.current(), 1);
+    EXPECT_EQ(l.model.current(), 1);
     EXPECT_EQ(ended.count(), 0);
     c.key_typed("x");
     EXPECT_EQ(ended.count(), 1);
 }
 
-// Hovering makes the strip opaque.
-TEST_F(PlayerControllerTest, HoverMakesOpaque)
+// What media controllers see: the entries, nothing outside the list, and
+// quit through the strip's quit (which stores the settings).
+TEST_F(PlayerLogicTest, MediaAdapterShowsEntries)
 {
-    write_list("one.lst", "/m/a.mp3\n");
-    PlayerController& c = controller();
-    c.place_window(kWindow, kScreenWidthTwips);
-    c.finish_start_up({});
-    c.hover();
-    EXPECT_EQ(effects.opacity[kWindow], kOpaqueAlpha);
+    write_list("one.lst", "/m/a.mp3\n/m/b b.mp3\n");
+    PlayerLogic& l = start();
+    MediaControl& media = l.media;
+    EXPECT_EQ(media.entry_count(), 2);
+    EXPECT_EQ(media.current_entry(), 0);
+    EXPECT_EQ(media.entry_path(1), QStringLiteral("/m/b b.mp3"));
+    EXPECT_EQ(media.entry_name(1), QStringLiteral("b b"));
+    for (int outside : {-1, 2})
+        EXPECT_EQ(media.entry_path(outside), QString());
+    media.next();
+    EXPECT_EQ(media.current_entry(), 1);
+    QSignalSpy ended(&l.controller, &PlayerController::end_program);
+    media.quit();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(settings.values.contains(main_key("Mode")));
 }
 
 } // namespace

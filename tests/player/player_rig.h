@@ -1,5 +1,5 @@
 // What the player's tests stand on: a temporary program directory, the fake
-// platform services, the model and the player.
+// platform services and the player's logic built on them.
 #pragma once
 
 #include "fake_message_box.h"
@@ -7,13 +7,15 @@
 #include "fake_process_launcher.h"
 #include "fake_settings_store.h"
 #include "fake_window_effects.h"
-#include "player/player.h"
-#include "player/player_controller.h"
+#include "fake_window_requests.h"
+#include "player/player_logic.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace sonette {
 
@@ -25,16 +27,23 @@ struct PlayerRig {
         file.write(content);
     }
 
-    PlayerServices services() { return {settings, messages, launcher, effects}; }
+    // The logic as the program builds it, in this program directory.
+    PlayerLogic& make_logic(const QString& command_line = {}, const QString& program_dir = {})
+    {
+        logic = std::make_unique<PlayerLogic>(
+            PlayerServices{settings, messages, launcher, effects, windows, playback},
+            program_dir.isEmpty() ? dir.path() : program_dir, command_line);
+        return *logic;
+    }
 
     QTemporaryDir dir;
     FakeSettingsStore settings;
     FakeMessageBox messages;
     FakeProcessLauncher launcher;
     FakeWindowEffects effects;
+    FakeWindowRequests windows;
     FakePlayback playback;
-    PlaylistModel model;
-    Player player{playback, model};
+    std::unique_ptr<PlayerLogic> logic;
 };
 
 } // namespace sonette

@@ -29,7 +29,7 @@ protected:
             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(name);
         }
-        chooser.open();
+        chooser.open(ChooserStart::StartUp);
         window = new fmChoise(chooser, [this] { ++closed; });
         window->show();
     }
@@ -48,10 +48,12 @@ protected:
     QTemporaryDir dir;
     FakeSettingsStore settings;
     FakeMessageBox messages;
-    QString current;
     QStringList loaded;
-    ListChooser chooser{settings, messages, dir.path(), {}, current,
-                        ChooserHost::player([this] { loaded << current; })};
+    ListChooser chooser{settings, messages, dir.path(), {}, {},
+                        ChooserHost::player([this](const QString& name) {
+                            loaded << name;
+                            return LoadOutcome::Loaded;
+                        })};
     fmChoise* window = nullptr;
     int closed = 0;
 };
@@ -93,6 +95,9 @@ TEST_F(FmChoiseTest, RenameShowsNewCatalogue)
 TEST_F(FmChoiseTest, ChooseLoadsAndCloses)
 {
     QTest::mouseClick(window->choose_button(), Qt::LeftButton); // nothing selected
+    // Qt makes a row current, unselected, when the list takes the focus.
+    window->list()->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    QTest::mouseClick(window->choose_button(), Qt::LeftButton);
     EXPECT_TRUE(loaded.isEmpty());
     EXPECT_EQ(closed, 0);
     QTest::mouseClick(window->list()->viewport(), Qt::LeftButton, {}, row_centre(0));

@@ -27,9 +27,13 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
 
-    ListChooser make(const QString& command_line = {}, bool editor = false)
+    ListChooser make(const QString& command_line = {}, bool editor = false,
+                     const QString& current = {})
     {
-        auto loader = [this] { loaded << current; };
+        auto loader = [this](const QString& name) {
+            loaded << name;
+            return outcome;
+        };
         return ListChooser(settings, messages, dir.path(), command_line, current,
                            editor ? ChooserHost::editor(loader) : ChooserHost::player(loader));
     }
@@ -42,8 +46,8 @@ protected:
     QTemporaryDir dir;
     FakeSettingsStore settings;
     FakeMessageBox messages;
-    QString current;
-    QStringList loaded; // the current list name at each call of the loader
+    QStringList loaded; // the list name of each call of the loader
+    LoadOutcome outcome = LoadOutcome::Loaded; // what the loader makes of every list
 };
 
 // The command line wins over LastList, is stored, and loads once.
@@ -51,8 +55,8 @@ TEST_F(ListChooserTest, CommandLineIsAccepted)
 {
     settings.values.insert(FakeSettingsStore::path("Sonette", "Main", "LastList"), "old.lst");
     ListChooser chooser = make(QStringLiteral("my list.lst"));
-    EXPECT_EQ(chooser.open(), ListChooser::Opening::Accepted);
-    EXPECT_EQ(current, QStringLiteral("my list.lst"));
+    EXPECT_EQ(chooser.open(ChooserStart::StartUp), ListChooser::Opening::Accepted);
+    EXPECT_EQ(chooser.list_name(), QStringLiteral("my list.lst"));
     EXPECT_EQ(loaded, QStringList{"my list.lst"});
     EXPECT_EQ(last_list(), QStringLiteral("my list.lst"));
 }
@@ -62,12 +66,13 @@ TEST_F(ListChooserTest, LastListOfHostSectionIsAccepted)
 {
     write_list("a.lst");
     write_list("b.lst");
+    write_list("ed.lst");
     settings.values.insert(FakeSettingsStore::path("Sonette", "Setwright", "LastList"), "ed.lst");
     ListChooser player = make();
-    EXPECT_EQ(player.open(), ListChooser::Opening::WaitingForUser);
+    EXPECT_EQ(player.open(ChooserStart::StartUp), ListChooser::Opening::WaitingForUser);
     ListChooser editor = make({}, true);
-    EXPECT_EQ(editor.open(), ListChooser::Opening::Accepted);
-    EXPECT_EQ(current, QStringLiteral("ed.lst"));
+    EXPECT_EQ(editor.open(ChooserStart::StartUp), ListChooser::Opening::Accepted);
+    EXPECT_EQ(editor.list_name(), QStringLiteral("ed.lst"));
     EXPECT_EQ(last_list("Setwright"), QStringLiteral("ed.lst"));
 }
 
@@ -77,8 +82,8 @@ TEST_F(ListChooserTest, SingleListIsAccepted)
     write_list("only.lst");
     write_list("notes.txt");
     ListChooser chooser = make();
-    EXPECT_EQ(chooser.open(), ListChooser::Opening::Accepted);
-    EXPECT_EQ(current, QStringLiteral("only.lst"));
+    EXPECT_EQ(chooser.open(ChooserStart::StartUp), ListChooser::Opening::Accepted);
+    EXPECT_EQ(chooser.list_name(), QStringLiteral("only.lst"));
     EXPECT_EQ(last_list(), QStringLiteral("only.lst"));
     EXPECT_EQ(loaded.size(), 1);
 }
@@ -87,13 +92,15 @@ TEST_F(ListChooserTest, SingleListIsAccepted)
 TEST_F(ListChooserTest, SeveralListsWaitForChoice)
 {
     write_list("b.lst");
+    write_list("C.LST");
     write_list("a.lst");
     write_list(".hidden.lst");
     QDir(dir.path()).mkdir("dir.lst");
     ListChooser chooser = make();
-    EXPECT_EQ(chooser.open(), ListChooser::Opening::WaitingForUser);
-    EXPECT_EQ(chooser.catalogue(), QStringList({"a.lst", "b.lst"}));
-    EXPECT_EQ(current, QString());
+    EXPECT_EQ(chooser.open(ChooserStart::StartUp), ListChooser::Opening::WaitingForUser);
+    // Sorted as a user reads names, not by character code.
+    EXPECT_EQ(chooser.catalogue(), QStringList({"a.lst", "b.lst", "C.LST"}));
+    EXPECT_EQ(chooser.list_name(), QString());
     chooser.choose();
     EXPECT_TRUE(loaded.isEmpty());
     EXPECT_EQ(chooser.close(), ListChooser::Closing::EndProgram);
@@ -110,8 +117,8 @@ TEST_F(ListChooserTest, SeveralListsWaitForChoice)
 TEST_F(ListChooserTest, EmptyCatalogueGivesNoneMarker)
 {
     ListChooser chooser = make();
-    EXPECT_EQ(chooser.open(), ListChooser::Opening::WaitingForUser);
-    EXPECT_EQ(current, QStringLiteral("/None/"));
+    EXPECT_EQ(chooser.open(ChooserStart::StartUp), ListChooser::Opening::WaitingForUser);
+    EXPECT_EQ(chooser.list_name(), QStringLiteral("/None/"));
     EXPECT_TRUE(chooser.catalogue().isEmpty());
     EXPECT_EQ(chooser.close(), ListChooser::Closing::Closed);
     EXPECT_TRUE(loaded.isEmpty());
@@ -123,7 +130,7 @@ TEST_F(ListChooserTest, ClickOffersNameForRenaming)
     write_list("a.lst");
     write_list("b.lst");
     ListChooser chooser = make();
-    chooser.open();
+    chooser.open(ChooserStart::StartUp);
     EXPECT_FALSE(chooser.rename_enabled());
     chooser.click(1);
     EXPECT_TRUE(chooser.rename_enabled());
@@ -150,7 +157,7 @@ TEST_P(ListChooserRename, RenamesToName)
     write_list("z.lst");
     settings.values.insert(FakeSettingsStore::path("Sonette", "Main", "LastList"), "");
     ListChooser chooser = make();
-    chooser.open();
+    chooser.open(ChooserStart::StartUp);
     chooser.click(0);
     chooser.set_new_name(QString::fromUtf8(c.typed));
     chooser.rename();
@@ -158,7 +165,7 @@ TEST_P(ListChooserRename, RenamesToName)
     EXPECT_FALSE(QFile::exists(path("a.lst")));
     EXPECT_EQ(chooser.new_name(), QString());
     EXPECT_TRUE(chooser.catalogue().contains("z.lst"));
-    EXPECT_EQ(current, QString());
+    EXPECT_EQ(chooser.list_name(), QString());
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -179,7 +186,7 @@ TEST_F(ListChooserTest, RenameNeverLosesList)
     write_list("a.lst", "/m/keep.mp3\r\n");
     write_list("b.lst");
     ListChooser chooser = make();
-    chooser.open();
+    chooser.open(ChooserStart::StartUp);
     for (const char* typed : {"a.lst", "a", "../a.lst", "sub/x", "", "..", "/tmp/x"}) {
         SCOPED_TRACE(typed);
         chooser.click(0);
@@ -190,6 +197,65 @@ TEST_F(ListChooserTest, RenameNeverLosesList)
     EXPECT_EQ(messages.shown.size(), 5u); // every name but the list's own
     EXPECT_EQ(messages.shown.back().title, QStringLiteral("Sonette V3.0"));
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("../a.lst")));
+}
+
+// At start-up a LastList whose file was deleted is passed over, so its
+// message does not come back at every start; one on the command line is not.
+TEST_F(ListChooserTest, DeletedLastListIsPassedOverAtStartUp)
+{
+    settings.values.insert(FakeSettingsStore::path("Sonette", "Main", "LastList"), "gone.lst");
+    write_list("only.lst");
+    ListChooser chooser = make();
+    EXPECT_EQ(chooser.open(ChooserStart::StartUp), ListChooser::Opening::Accepted);
+    EXPECT_EQ(loaded, QStringList{"only.lst"});
+    EXPECT_EQ(last_list(), QStringLiteral("only.lst"));
+
+    ListChooser named = make(QStringLiteral("gone.lst"));
+    EXPECT_EQ(named.open(ChooserStart::StartUp), ListChooser::Opening::Accepted);
+    EXPECT_EQ(loaded.last(), QStringLiteral("gone.lst"));
+}
+
+// The change-list command always offers the catalogue: neither the command
+// line, nor LastList, nor a single list settles it by itself.
+TEST_F(ListChooserTest, ChangeListOffersCatalogue)
+{
+    write_list("only.lst");
+    settings.values.insert(FakeSettingsStore::path("Sonette", "Main", "LastList"), "only.lst");
+    ListChooser chooser = make(QStringLiteral("only.lst"), false, QStringLiteral("only.lst"));
+    EXPECT_EQ(chooser.open(ChooserStart::ChangeList), ListChooser::Opening::WaitingForUser);
+    EXPECT_EQ(chooser.catalogue(), QStringList{"only.lst"});
+    EXPECT_TRUE(loaded.isEmpty());
+    // Closing without a choice keeps the list in use.
+    EXPECT_EQ(chooser.close(), ListChooser::Closing::Closed);
+
+    QFile::remove(path("only.lst"));
+    ListChooser empty = make({}, false, QStringLiteral("only.lst"));
+    EXPECT_EQ(empty.open(ChooserStart::ChangeList), ListChooser::Opening::WaitingForUser);
+    EXPECT_EQ(empty.list_name(), QStringLiteral("only.lst"));
+}
+
+// A list the loader finds unusable is not remembered, and forgotten where it
+// was: the next start does not run into it again.
+TEST_F(ListChooserTest, UnusableListIsNotRemembered)
+{
+    write_list("song.mp3", QByteArray("ID3\x03\0\0\0", 7));
+    settings.values.insert(FakeSettingsStore::path("Sonette", "Main", "LastList"), "old.lst");
+    outcome = LoadOutcome::Unusable;
+    ListChooser chooser = make(QStringLiteral("song.mp3"));
+    chooser.open(ChooserStart::StartUp);
+    EXPECT_EQ(loaded, QStringList{"song.mp3"});
+    EXPECT_EQ(last_list(), QStringLiteral("old.lst"));
+
+    settings.values.insert(FakeSettingsStore::path("Sonette", "Main", "LastList"), "song.mp3");
+    ListChooser again = make();
+    again.open(ChooserStart::StartUp);
+    EXPECT_EQ(last_list(), QString());
+
+    // A missing list is still remembered, as the user named it.
+    outcome = LoadOutcome::Missing;
+    ListChooser missing = make(QStringLiteral("new.lst"));
+    missing.open(ChooserStart::StartUp);
+    EXPECT_EQ(last_list(), QStringLiteral("new.lst"));
 }
 
 // The command line is the arguments joined by single blanks.

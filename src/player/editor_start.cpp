@@ -1,0 +1,19 @@
+#include "player/editor_start.h"
+
+#include "shared/version.h"
+
+#include <QDir>
+
+namespace sonette {
+
+void start_editor(ProcessLauncher& launcher, MessageBox& messages, const QString& program_dir,
+                  const QString& list_name)
+{
+    const QString program = QDir(program_dir).filePath(QStringLiteral("Setwright"));
+    if (launcher.start_detached(program, {list_name}, WindowShow::Normal))
+        return;
+    messages.show(QStringLiteral("无法找到列表编辑程序Setwright.exe，请重新下载或解压缩"),
+                  player_title(), MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+} // namespace sonette

@@ -1,0 +1,56 @@
+// Everything the player is, below its windows: the playlist model, playback,
+// the list session with its loader, window behaviour, the strip's commands
+// and the view that media controllers get. The windows stand on this; tests
+// build it on the fake platform.
+#pragma once
+
+#include "platform/message_box.h"
+#include "platform/playback_component.h"
+#include "platform/process_launcher.h"
+#include "platform/settings_store.h"
+#include "platform/window_effects.h"
+#include "player/media_adapter.h"
+#include "player/player.h"
+#include "player/player_controller.h"
+#include "player/playlist_loader.h"
+#include "player/playlist_model.h"
+#include "player/window_behaviour.h"
+#include "shared/list_session.h"
+#include "shared/window_requests.h"
+
+#include <QString>
+
+namespace sonette {
+
+struct PlayerServices {
+    SettingsStore& settings;
+    MessageBox& messages;
+    ProcessLauncher& launcher;
+    WindowEffects& effects;
+    WindowRequests& windows;
+    PlaybackComponent& playback;
+};
+
+struct PlayerLogic {
+    PlayerLogic(PlayerServices services, const QString& program_dir, const QString& command_line)
+        : player(services.playback, model),
+          loader(player, services.messages, program_dir),
+          session(services.settings, services.messages, services.windows,
+                  ListSession::Binding::Player, program_dir, command_line,
+                  [this](const QString& list_path) { return loader.load_pls(list_path); }),
+          behaviour(services.settings, services.effects),
+          controller(player, session, behaviour, services.launcher, services.messages),
+          media(player, model, [this] { controller.quit(); })
+    {
+    }
+
+    PlaylistModel model;
+    Player player;
+    PlaylistLoader loader;
+    ListSession session;
+    WindowBehaviour behaviour;
+    PlayerController controller;
+    MediaAdapter media;
+};
+
+} // namespace sonette

@@ -1,0 +1,120 @@
+#include "player/player_windows.h"
+
+#include "player/fm_player.h"
+#include "player/player_logic.h"
+#include "player/player_menu.h"
+#include "shared/fmChoise.h"
+
+#include <QLoggingCategory>
+
+namespace sonette {
+
+namespace {
+Q_LOGGING_CATEGORY(lcWindows, "sonette.windows")
+} // namespace
+
+PlayerWindows::PlayerWindows(QtWindowEffects& effects) : m_effects(effects) {}
+
+PlayerWindows::~PlayerWindows() { destroy_windows(); }
+
+void PlayerWindows::destroy_windows()
+{
+    for (auto& [role, window] : m_windows)
+        delete window.data();
+    m_windows.clear();
+    m_strip.reset();
+}
+
+void PlayerWindows::create_strip(PlayerLogic& logic)
+{
+    m_logic = &logic;
+    m_strip = std::make_unique<fm_player>(logic, menu_commands());
+    m_effects.attach(WindowRole::Player, m_strip.get());
+}
+
+MenuCommands PlayerWindows::menu_commands()
+{
+    MenuCommands commands;
+    if (!m_logic)
+        return commands;
+    PlayerLogic& logic = *m_logic;
+    commands.reload = [&logic] { logic.session.reload(); };
+    commands.editor = [&logic] { logic.controller.start_editor(); };
+    commands.change_list = [&logic] { logic.session.change_list(); };
+    commands.quit = [&logic] { logic.controller.quit(); };
+    return commands;
+}
+
+QWidget* PlayerWindows::window_of(WindowRole role) const
+{
+    if (role == WindowRole::Player)
+        return m_strip.get();
+    const auto found = m_windows.find(role);
+    return found == m_windows.end() ? nullptr : found->second.data();
+}
+
+void PlayerWindows::show_window(WindowRole role)
+{
+    QWidget* window = window_of(role);
+    if (!window)
+        window = make_window(role);
+    if (!window)
+        return;
+    window->show();
+}
+
+void PlayerWindows::hide_window(WindowRole role)
+{
+    if (QWidget* window = window_of(role))
+        window->hide();
+}
+
+void PlayerWindows::close_window(WindowRole role)
+{
+    if (role == WindowRole::Player)
+        return; // the strip lives as long as the program
+    if (QWidget* window = window_of(role))
+        window->close();
+}
+
+bool PlayerWindows::is_window_shown(WindowRole role) const
+{
+    const QWidget* window = window_of(role);
+    return window && window->isVisible();
+}
+
+QWidget* PlayerWindows::make_window(WindowRole role)
+{
+    QWidget* window = nullptr;
+    switch (role) {
+    case WindowRole::Chooser: window = make_chooser(); break;
+    case WindowRole::Player:
+    case WindowRole::Playlist:
+    case WindowRole::Compact:
+    case WindowRole::Generator:
+    case WindowRole::DirectoryChooser:
+    case WindowRole::Copy:
+    case WindowRole::Tips:
+    case WindowRole::Help:
+    case WindowRole::About: break;
+    }
+    if (!window) {
+        qCWarning(lcWindows) << "no window can be made for role" << static_cast<int>(role);
+        return nullptr;
+    }
+    m_windows[role] = window;
+    m_effects.attach(role, window);
+    return window;
+}
+
+QWidget* PlayerWindows::make_chooser()
+{
+    ListChooser* chooser = m_logic ? m_logic->session.open_chooser() : nullptr;
+    if (!chooser)
+        return nullptr;
+    ListSession& session = m_logic->session;
+    // fmChoise deletes itself on closing and reports it once.
+    return new fmChoise(*chooser, [&session] { session.chooser_closed(); });
+}
+
+} // namespace sonette

@@ -1,0 +1,54 @@
+// The one place that makes the player's windows and owns them. The logic asks
+// for a window by role; a window is made on its first showing, and one that
+// closed is made again the next time it is asked for.
+#pragma once
+
+#include "platform/qt_window_effects.h"
+#include "shared/window_requests.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+namespace sonette {
+
+class fm_player;
+struct MenuCommands;
+struct PlayerLogic;
+
+class PlayerWindows final : public WindowRequests {
+public:
+    explicit PlayerWindows(QtWindowEffects& effects);
+    ~PlayerWindows() override;
+
+    // Makes the strip on the logic, which must outlive this object; before
+    // this only the roles of windows that need no logic can be shown.
+    void create_strip(PlayerLogic& logic);
+    fm_player* strip() const { return m_strip.get(); }
+
+    void show_window(WindowRole role) override;
+    void hide_window(WindowRole role) override;
+    void close_window(WindowRole role) override;
+    bool is_window_shown(WindowRole role) const override;
+
+    // Deletes every window; the program calls it before its logic goes.
+    void destroy_windows();
+
+    // The commands of the popup menu, as far as their windows exist.
+    MenuCommands menu_commands();
+
+private:
+    QWidget* window_of(WindowRole role) const;
+    QWidget* make_window(WindowRole role);
+    QWidget* make_chooser();
+
+    QtWindowEffects& m_effects;
+    PlayerLogic* m_logic = nullptr;
+    std::unique_ptr<fm_player> m_strip;
+    // Windows that delete themselves on closing; QPointer forgets them then.
+    std::map<WindowRole, QPointer<QWidget>> m_windows;
+};
+
+} // namespace sonette

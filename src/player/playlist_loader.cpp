@@ -1,0 +1,44 @@
+#include "player/playlist_loader.h"
+
+#include "player/player.h"
+#include "shared/playlist_file.h"
+#include "shared/version.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+namespace sonette {
+
+namespace {
+const QString kMissingList = QStringLiteral("没有有效的播放列表文件\r\n请使用生成器生成");
+const QString kUnusableList = QStringLiteral("播放列表文件无法使用：");
+const QString kUseGenerator = QStringLiteral("\r\n请使用生成器生成");
+} // namespace
+
+PlaylistLoader::PlaylistLoader(Player& player, MessageBox& messages, QString program_dir)
+    : m_player(player), m_messages(messages), m_program_dir(std::move(program_dir))
+{
+}
+
+LoadOutcome PlaylistLoader::load_pls(const QString& list_path)
+{
+    m_player.clear_list();
+    PlaylistReadResult read = read_playlist_file(list_path, m_program_dir, PathStyle::Posix);
+    if (read.status == ReadStatus::Ok) {
+        m_player.set_list(std::move(read.entries));
+        m_player.next();
+        return LoadOutcome::Loaded;
+    }
+    if (read.status == ReadStatus::Missing) {
+        m_messages.show(kMissingList, player_title(), MessageIcon::Exclamation, MessageButtons::Ok);
+        return LoadOutcome::Missing;
+    }
+    // A folder, a pipe, a file that cannot be read or that is not text: the
+    // user is told which file it is, since its name alone looks like a list.
+    m_messages.show(kUnusableList + QFileInfo(list_path).fileName() + kUseGenerator, player_title(),
+                    MessageIcon::Exclamation, MessageButtons::Ok);
+    return LoadOutcome::Unusable;
+}
+
+} // namespace sonette

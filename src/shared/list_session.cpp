@@ -1,0 +1,98 @@
+#include "shared/list_session.h"
+
+#include <QDir>
+
+#include <utility>
+
+namespace sonette {
+
+ListSession::ListSession(SettingsStore& settings, MessageBox& messages, WindowRequests& windows,
+                         Binding binding, QString program_dir, QString command_line,
+                         Loader loader, QObject* parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_messages(messages),
+      m_windows(windows),
+      m_binding(binding),
+      m_program_dir(std::move(program_dir)),
+      m_command_line(std::move(command_line)),
+      m_loader(std::move(loader))
+{
+}
+
+ListSession::~ListSession() = default;
+
+void ListSession::start_up() { open_chooser(ChooserStart::StartUp); }
+
+void ListSession::change_list() { open_chooser(ChooserStart::ChangeList); }
+
+void ListSession::open_chooser(ChooserStart start)
+{
+    if (m_chooser)
+        return;
+    set_enabled(false);
+    m_chooser = std::make_unique<ListChooser>(m_settings, m_messages, m_program_dir,
+                                              m_command_line, m_current_list_name, host());
+    const ListChooser::Opening opening = m_chooser->open(start);
+    // Settled or not, the chooser's name is the program's from now on
+    // ("/None/" when it found no list at all).
+    m_current_list_name = m_chooser->list_name();
+    if (opening == ListChooser::Opening::Accepted) {
+        m_chooser.reset();
+        return;
+    }
+    m_windows.show_window(WindowRole::Chooser);
+}
+
+ChooserHost ListSession::host()
+{
+    auto accept_list = [this](const QString& list_name) { return accept(list_name); };
+    return m_binding == Binding::Player ? ChooserHost::player(accept_list)
+                                        : ChooserHost::editor(accept_list);
+}
+
+LoadOutcome ListSession::accept(const QString& list_name)
+{
+    m_current_list_name = list_name;
+    return reload();
+}
+
+LoadOutcome ListSession::reload()
+{
+    const LoadOutcome outcome = m_loader ? m_loader(current_list_path()) : LoadOutcome::Missing;
+    // The windows stay usable whatever the load found, so that another list
+    // can be chosen or the program quit.
+    set_enabled(true);
+    return outcome;
+}
+
+void ListSession::chooser_closed()
+{
+    if (!m_chooser)
+        return;
+    const ListChooser::Closing closing = m_chooser->close();
+    m_chooser.reset();
+    // With an empty catalogue the windows would stay disabled with no way
+    // on, so the program ends as it does when no list was settled at all.
+    if (closing == ListChooser::Closing::EndProgram || m_current_list_name == kEmptyCatalogue) {
+        emit end_program();
+        return;
+    }
+    // Closed without a choice: the list in use goes on.
+    set_enabled(true);
+}
+
+QString ListSession::current_list_path() const
+{
+    return QDir(m_program_dir).filePath(m_current_list_name);
+}
+
+void ListSession::set_enabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    emit enabled_changed(m_enabled);
+}
+
+} // namespace sonette

@@ -1,0 +1,77 @@
+// The current list of a program and how it changes: the chooser's lifetime,
+// the change-list command and the call of the host's loader. Both programs
+// have one; only the binding (the section of "LastList", the message title)
+// and the loader differ.
+//
+// While a chooser waits for the user the host's windows are disabled; the
+// load that follows a choice enables them again.
+#pragma once
+
+#include "platform/message_box.h"
+#include "platform/settings_store.h"
+#include "shared/list_chooser.h"
+#include "shared/window_requests.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace sonette {
+
+class ListSession final : public QObject {
+    Q_OBJECT
+public:
+    // Loads the list file at this path into the host's model and says what
+    // it found; it reports its own failures.
+    using Loader = std::function<LoadOutcome(const QString& list_path)>;
+    enum class Binding { Player, Editor };
+
+    ListSession(SettingsStore& settings, MessageBox& messages, WindowRequests& windows,
+                Binding binding, QString program_dir, QString command_line, Loader loader,
+                QObject* parent = nullptr);
+    ~ListSession() override;
+
+    // The chooser at start: command line, "LastList", a single list or the user.
+    void start_up();
+    // The change-list command: the user picks from the catalogue. A chooser
+    // already waiting keeps the user's place in it.
+    void change_list();
+    // Reads the current list again (the reload commands).
+    LoadOutcome reload();
+    // The window of the chooser closed: with no list settled the program ends.
+    void chooser_closed();
+
+    const QString& current_list_name() const { return m_current_list_name; }
+    // The file the current list name stands for.
+    QString current_list_path() const;
+    const QString& program_dir() const { return m_program_dir; }
+    bool is_enabled() const { return m_enabled; }
+    // The chooser while it waits for the user; nullptr otherwise.
+    ListChooser* open_chooser() const { return m_chooser.get(); }
+
+signals:
+    void enabled_changed(bool enabled);
+    // The program is to end now: a chooser closed with no list to use.
+    void end_program();
+
+private:
+    void open_chooser(ChooserStart start);
+    LoadOutcome accept(const QString& list_name);
+    void set_enabled(bool enabled);
+    ChooserHost host();
+
+    SettingsStore& m_settings;
+    MessageBox& m_messages;
+    WindowRequests& m_windows;
+    Binding m_binding;
+    QString m_program_dir;
+    QString m_command_line;
+    Loader m_loader;
+    QString m_current_list_name;
+    std::unique_ptr<ListChooser> m_chooser;
+    bool m_enabled = true;
+};
+
+} // namespace sonette
