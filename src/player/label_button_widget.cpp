@@ -9,6 +9,8 @@ LabelButton::LabelButton(const QString& caption, const QString& tooltip, Look lo
     : QLabel(caption, parent), m_look(look)
 {
     setToolTip(tooltip);
+    // A screen reader names the button by what it does; the captions are signs.
+    setAccessibleName(tooltip);
     setAlignment(Qt::AlignCenter);
     setMouseTracking(true);
     set_pressed_look(false);
