@@ -30,7 +30,7 @@ int MediaAdapter::entry_count() const { return m_model.count(); }
 
 bool MediaAdapter::has_entry(int position) const
 {
-    return position >= 0 && position < m_model.count();
+    return m_model.has_position(position);
 }
 
 QString MediaAdapter::entry_path(int position) const
