@@ -1,6 +1,8 @@
 // Export macro and version of the control library.
 #pragma once
 
+#include "version/snctrlib_version.h"
+
 #include <QtGlobal>
 
 #if defined(SNCTRLIB_BUILDING)
@@ -11,9 +13,9 @@
 
 namespace sonette {
 
-// The library's version; the build passes it from the one place it is set.
-inline constexpr int kControlsVersionMajor = SNCTRLIB_VERSION_MAJOR;
-inline constexpr int kControlsVersionMinor = SNCTRLIB_VERSION_MINOR;
-inline constexpr int kControlsVersionRevision = SNCTRLIB_VERSION_REVISION;
+// The library's version, generated from the one place it is set.
+inline constexpr int kControlsVersionMajor = versions::snctrlib::kMajor;
+inline constexpr int kControlsVersionMinor = versions::snctrlib::kMinor;
+inline constexpr int kControlsVersionRevision = versions::snctrlib::kRevision;
 
 } // namespace sonette

@@ -1,20 +1,30 @@
 // Version texts of the programs.
 #pragma once
 
+#include "version/sonette_version.h"
+
 #include <QString>
 
 namespace sonette {
 
-inline constexpr int kMajorVersion = 3;
-inline constexpr int kMinorVersion = 0;
-
 // The title of every message box: "<prefix>3.0".
-inline QString version_title(const QString& prefix)
+inline QString version_title(const QString& prefix, int major, int minor)
 {
-    return prefix + QString::number(kMajorVersion) + QLatin1Char('.') + QString::number(kMinorVersion);
+    return prefix + QString::number(major) + QLatin1Char('.') + QString::number(minor);
 }
 
-inline QString player_title() { return version_title(QStringLiteral("Sonette V")); }
-inline QString editor_title() { return version_title(QStringLiteral("SN Setwright V")); }
+inline QString player_title()
+{
+    return version_title(QStringLiteral("Sonette V"), versions::sonette::kMajor,
+                         versions::sonette::kMinor);
+}
+
+// The editor shares the player's release line (3.0) until it is built and
+// declared with its own version; its title then takes that header instead.
+inline QString editor_title()
+{
+    return version_title(QStringLiteral("SN Setwright V"), versions::sonette::kMajor,
+                         versions::sonette::kMinor);
+}
 
 } // namespace sonette
