@@ -60,14 +60,6 @@ void read_utf8_fields(QByteArrayView bytes, const AddEntry& add_entry)
     }
 }
 
-PlaylistReadResult unreadable(QString error)
-{
-    PlaylistReadResult result;
-    result.status = ReadStatus::Unreadable;
-    result.error = std::move(error);
-    return result;
-}
-
 } // namespace
 
 PlaylistEntries parse_playlist(QByteArrayView bytes, QStringView program_dir, PathStyle style)
@@ -103,33 +95,45 @@ PlaylistEntries parse_playlist(QByteArrayView bytes, QStringView program_dir, Pa
     return entries;
 }
 
-PlaylistReadResult read_playlist_file(const QString& file_path, const QString& program_dir,
-                                      PathStyle style)
+ListFileBytes read_list_file_bytes(const QString& file_path)
 {
-    const QFileInfo info(file_path);
-    if (!info.exists()) {
-        PlaylistReadResult result;
-        result.status = ReadStatus::Missing;
-        result.error = QStringLiteral("播放列表文件“%1”不存在").arg(file_path);
+    ListFileBytes result;
+    const auto fail = [&result](ReadStatus status, QString error) {
+        result.status = status;
+        result.error = std::move(error);
         return result;
-    }
+    };
+    const QFileInfo info(file_path);
+    if (!info.exists())
+        return fail(ReadStatus::Missing, QStringLiteral("播放列表文件“%1”不存在").arg(file_path));
     if (info.isDir())
-        return unreadable(QStringLiteral("“%1”是一个目录，不是播放列表文件").arg(file_path));
+        return fail(ReadStatus::Unreadable,
+                    QStringLiteral("“%1”是一个目录，不是播放列表文件").arg(file_path));
     // A pipe or a device could block the reader for ever or never end.
     if (!info.isFile())
-        return unreadable(QStringLiteral("“%1”不是普通文件，无法读取").arg(file_path));
+        return fail(ReadStatus::Unreadable,
+                    QStringLiteral("“%1”不是普通文件，无法读取").arg(file_path));
 
     QFile file(file_path);
     if (!file.open(QIODevice::ReadOnly))
-        return unreadable(QStringLiteral("无法打开播放列表文件“%1”：%2")
-                              .arg(file_path, file.errorString()));
-    const QByteArray bytes = file.readAll();
+        return fail(ReadStatus::Unreadable, QStringLiteral("无法打开播放列表文件“%1”：%2")
+                                                .arg(file_path, file.errorString()));
+    result.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return unreadable(QStringLiteral("无法读取播放列表文件“%1”：%2")
-                              .arg(file_path, file.errorString()));
+        return fail(ReadStatus::Unreadable, QStringLiteral("无法读取播放列表文件“%1”：%2")
+                                                .arg(file_path, file.errorString()));
+    return result;
+}
 
+PlaylistReadResult read_playlist_file(const QString& file_path, const QString& program_dir,
+                                      PathStyle style)
+{
+    ListFileBytes file = read_list_file_bytes(file_path);
     PlaylistReadResult result;
-    result.entries = parse_playlist(bytes, program_dir, style);
+    result.status = file.status;
+    result.error = std::move(file.error);
+    if (result.status == ReadStatus::Ok)
+        result.entries = parse_playlist(file.bytes, program_dir, style);
     return result;
 }
 

@@ -27,6 +27,16 @@ struct PlaylistReadResult {
     QString error; // for people, when status is not Ok
 };
 
+struct ListFileBytes {
+    ReadStatus status = ReadStatus::Ok;
+    QByteArray bytes;
+    QString error; // for people, when status is not Ok
+};
+
+// The whole content of a list file, with the same Missing and Unreadable
+// cases as read_playlist_file (which reads through it).
+[[nodiscard]] ListFileBytes read_list_file_bytes(const QString& file_path);
+
 // Empty fields and fields that begin with a blank (space or tab; only a
 // quoted field can) are dropped; every other field is completed against
 // program_dir. Valid UTF-8 is read from the bytes field by field; anything

@@ -209,6 +209,18 @@ DecodedText decode_text(QByteArrayView bytes)
     return {};
 }
 
+QString decode_as(QByteArrayView bytes, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8WithBom:
+        return decode_valid_utf8(bytes);
+    case TextEncoding::Cp936:
+        return decode_gb18030(bytes);
+    }
+    return {};
+}
+
 QByteArray encode_text(const QString& text, TextEncoding encoding)
 {
     switch (encoding) {

@@ -31,6 +31,11 @@ struct DecodedText {
 // U+FFFD each, and the rest of the text is kept.
 DecodedText decode_text(QByteArrayView bytes);
 
+// Decodes bytes whose encoding is already known (for example a part of a
+// text whose encoding was detected as a whole); a byte-order mark is not
+// looked for. Never fails, as decode_text.
+QString decode_as(QByteArrayView bytes, TextEncoding encoding);
+
 // The inverse, so that a list read in code page 936 is written back in it.
 QByteArray encode_text(const QString& text, TextEncoding encoding);
 

@@ -1,0 +1,299 @@
+#include "editor/editor.h"
+
+#include "editor/list_writer.h"
+#include "shared/new_listname.h"
+#include "shared/playlist_file.h"
+#include "shared/version.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+
+#include <utility>
+
+namespace sonette {
+
+namespace {
+Q_LOGGING_CATEGORY(lcEditor, "sonette.editor")
+
+const QString kCloseQuestion = QStringLiteral("是否确认放弃以前的全部操作，并退出？");
+} // namespace
+
+Editor::Editor(EditorServices services, QString program_dir, QString command_line,
+               QObject* parent)
+    : QObject(parent),
+      m_services(services),
+      m_program_dir(std::move(program_dir)),
+      m_command_line(std::move(command_line)),
+      m_log(services.clock)
+{
+}
+
+Editor::~Editor() = default;
+
+void Editor::change_list()
+{
+    // The chooser already waiting keeps the user's place in it.
+    if (m_chooser)
+        return;
+    // Their own close steps would enable this window again, so they close
+    // before it is disabled.
+    if (m_add_open)
+        close_add();
+    if (m_move_open)
+        cancel_move();
+    set_enabled(false);
+    m_chooser = std::make_unique<ListChooser>(
+        m_services.settings, m_services.messages, m_program_dir, m_command_line,
+        m_current_list_name, ChooserHost::editor([this] { load_ps(); }));
+    if (m_chooser->open() == ListChooser::Opening::Accepted) {
+        m_chooser.reset();
+        return;
+    }
+    emit chooser_waiting(*m_chooser);
+}
+
+void Editor::chooser_closed()
+{
+    if (!m_chooser)
+        return;
+    const bool accepted = m_chooser->is_accepted();
+    const ListChooser::Closing closing = m_chooser->close();
+    m_chooser.reset();
+    if (closing == ListChooser::Closing::EndProgram) {
+        emit end_program();
+        return;
+    }
+    // Closed without a choice on an empty catalogue: an empty list, named at
+    // its first save. Otherwise the list in use stays.
+    if (!accepted && m_current_list_name == kEmptyCatalogue)
+        load_ps();
+    set_enabled(true);
+}
+
+void Editor::load_ps()
+{
+    reset_entries([this] {
+        m_list.clear();
+        m_unreadable_error.clear();
+        m_focus = -1;
+        if (m_current_list_name == kEmptyCatalogue)
+            return;
+        ListFileBytes file = read_list_file_bytes(list_path());
+        switch (file.status) {
+        case ReadStatus::Ok:
+            m_list.load(file.bytes);
+            break;
+        case ReadStatus::Missing:
+            break; // created by the first save
+        case ReadStatus::Unreadable:
+            qCWarning(lcEditor) << file.error;
+            m_unreadable_error = file.error;
+            break;
+        }
+    });
+    set_enabled(true);
+    if (!m_unreadable_error.isEmpty())
+        show_error(m_unreadable_error + QStringLiteral("\r\n编辑器不会覆盖这个文件。"));
+}
+
+void Editor::save()
+{
+    if (!m_unreadable_error.isEmpty()) {
+        show_error(m_unreadable_error + QStringLiteral("\r\n为免丢失它的内容，列表没有保存。"));
+        return;
+    }
+    const bool new_list = m_current_list_name == kEmptyCatalogue;
+    const QString name =
+        new_list ? new_listname(m_program_dir, m_services.clock.today()) : m_current_list_name;
+    const QString path = QDir(m_program_dir).filePath(name);
+    const TextEncoding encoding = new_list ? TextEncoding::Utf8 : m_list.encoding();
+    const SaveResult result = save_list_file(path, list_file_content(m_list, encoding));
+    if (!result.ok) {
+        qCWarning(lcEditor) << result.error;
+        show_error(result.error);
+        return;
+    }
+    m_current_list_name = name;
+    append_log_head(log_text::kSaved);
+}
+
+void Editor::delete_selected()
+{
+    append_log_head(log_text::kDelete);
+    if (m_list.selected_count() == 0)
+        return;
+    std::vector<QString> names;
+    reset_entries([&] {
+        // The focus stays on the entry it was on, or on the next one left.
+        int focus = 0;
+        for (int row = 0; row < m_focus && row < m_list.count(); ++row)
+            focus += m_list.is_selected(row) ? 0 : 1;
+        names = m_list.delete_selected();
+        m_focus = m_focus < 0 || m_list.is_empty() ? -1 : std::min(focus, m_list.count() - 1);
+    });
+    append_log_entries(log_text::kDeletedEntry, names);
+}
+
+void Editor::invert_selection()
+{
+    if (m_list.is_empty())
+        return;
+    m_list.invert_selection();
+    emit selection_changed(0, m_list.count() - 1);
+}
+
+void Editor::toggle(int row)
+{
+    if (row < 0 || row >= m_list.count())
+        return;
+    set_focus(row);
+    m_list.toggle(row);
+    emit selection_changed(row, row);
+}
+
+void Editor::set_focus(int row)
+{
+    if (row < -1 || row >= m_list.count() || row == m_focus)
+        return;
+    m_focus = row;
+    emit focus_changed(row);
+}
+
+void Editor::open_add()
+{
+    if (m_add_open) {
+        emit add_window_raised();
+        return;
+    }
+    m_add_open = true;
+    append_log_head(log_text::kAddOpened);
+    emit add_window_opened();
+}
+
+void Editor::add_files(const std::vector<QString>& paths)
+{
+    if (!can_add() || paths.empty())
+        return;
+    const int first = m_list.count();
+    emit entries_about_to_append(first, first + int(paths.size()) - 1);
+    m_list.append(paths);
+    emit entries_appended();
+    std::vector<QString> names;
+    names.reserve(paths.size());
+    for (const QString& path : paths)
+        names.push_back(file_name_of(path).toString());
+    append_log_entries(log_text::kAddedEntry, names);
+    set_focus(m_list.count() - 1);
+}
+
+void Editor::close_add()
+{
+    if (!m_add_open)
+        return;
+    m_add_open = false;
+    // The move window keeps the editor disabled while it is open.
+    if (!m_move_open && !m_chooser)
+        set_enabled(true);
+    append_log_head(log_text::kAddClosed);
+    emit add_window_closed();
+}
+
+void Editor::open_move()
+{
+    if (m_move_open)
+        return;
+    set_enabled(false);
+    m_move_open = true;
+    m_move_targets.clear();
+    for (int row = 0; row < m_list.count(); ++row) {
+        if (!m_list.is_selected(row))
+            m_move_targets.push_back(m_list.name(row).toString());
+    }
+    emit move_window_opened();
+}
+
+void Editor::confirm_move(int target_row)
+{
+    if (!m_move_open)
+        return;
+    if (target_row >= 0 && target_row < int(m_move_targets.size())) {
+        append_log_head(log_text::kMove);
+        // Of equal names the first unselected entry is the target.
+        const int target = m_list.first_unselected_named(m_move_targets[size_t(target_row)]);
+        if (target >= 0 && m_list.selected_count() > 0) {
+            std::vector<QString> names;
+            reset_entries([&] {
+                names = m_list.move_after(target);
+                m_focus = std::min(m_focus, m_list.count() - 1);
+            });
+            append_log_entries(log_text::kMovedEntry, names);
+        }
+    }
+    cancel_move();
+}
+
+void Editor::cancel_move()
+{
+    if (!m_move_open)
+        return;
+    m_move_open = false;
+    m_move_targets.clear();
+    if (!m_chooser)
+        set_enabled(true);
+    emit move_window_closed();
+}
+
+bool Editor::request_close()
+{
+    if (!m_log.needs_close_question())
+        return true;
+    return m_services.messages.show(kCloseQuestion, editor_title(), MessageIcon::Exclamation,
+                                    MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+void Editor::set_enabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    emit enabled_changed(enabled);
+}
+
+void Editor::append_log_head(const QString& head)
+{
+    const int row = m_log.count();
+    emit log_about_to_append(row, row);
+    m_log.append_head(head);
+    emit log_appended();
+}
+
+void Editor::append_log_entries(const QString& prefix, const std::vector<QString>& names)
+{
+    if (names.empty())
+        return;
+    const int first = m_log.count();
+    emit log_about_to_append(first, first + int(names.size()) - 1);
+    m_log.append_entries(prefix, names);
+    emit log_appended();
+}
+
+template <typename Change>
+void Editor::reset_entries(const Change& change)
+{
+    emit entries_about_to_reset();
+    change();
+    emit entries_reset();
+    emit focus_changed(m_focus);
+}
+
+void Editor::show_error(const QString& text)
+{
+    m_services.messages.show(text, editor_title(), MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+QString Editor::list_path() const
+{
+    return QDir(m_program_dir).filePath(m_current_list_name);
+}
+
+} // namespace sonette
