@@ -18,82 +18,69 @@ Q_LOGGING_CATEGORY(lcEditor, "sonette.editor")
 const QString kCloseQuestion = QStringLiteral("是否确认放弃以前的全部操作，并退出？");
 } // namespace
 
-Editor::Editor(EditorServices services, QString program_dir, QString command_line,
-               QObject* parent)
+Editor::Editor(EditorServices services, WindowRequests& windows, QString program_dir,
+               QString command_line, QObject* parent)
     : QObject(parent),
       m_services(services),
-      m_program_dir(std::move(program_dir)),
-      m_command_line(std::move(command_line)),
+      m_windows(windows),
+      m_program_dir(program_dir),
+      m_session(services.settings, services.messages, windows, ListSession::Binding::Editor,
+                std::move(program_dir), std::move(command_line),
+                [this](const QString& list_path) { return load_ps(list_path); }),
       m_log(services.clock)
 {
+    connect(&m_session, &ListSession::enabled_changed, this, [this] { update_enabled(); });
+    connect(&m_session, &ListSession::end_program, this, &Editor::end_program);
 }
 
 Editor::~Editor() = default;
 
+void Editor::start()
+{
+    m_session.start_up();
+}
+
 void Editor::change_list()
 {
-    // The chooser already waiting keeps the user's place in it.
-    if (m_chooser)
-        return;
-    // Their own close steps would enable this window again, so they close
-    // before it is disabled.
-    if (m_add_open)
-        close_add();
-    if (m_move_open)
-        cancel_move();
-    set_enabled(false);
-    m_chooser = std::make_unique<ListChooser>(
-        m_services.settings, m_services.messages, m_program_dir, m_command_line,
-        m_current_list_name, ChooserHost::editor([this] { load_ps(); }));
-    if (m_chooser->open() == ListChooser::Opening::Accepted) {
-        m_chooser.reset();
-        return;
-    }
-    emit chooser_waiting(*m_chooser);
+    // Their own close steps run first; the chooser then disables the window.
+    close_add();
+    cancel_move();
+    m_session.change_list();
 }
 
 void Editor::chooser_closed()
 {
-    if (!m_chooser)
-        return;
-    const bool accepted = m_chooser->is_accepted();
-    const ListChooser::Closing closing = m_chooser->close();
-    m_chooser.reset();
-    if (closing == ListChooser::Closing::EndProgram) {
-        emit end_program();
-        return;
-    }
-    // Closed without a choice on an empty catalogue: an empty list, named at
-    // its first save. Otherwise the list in use stays.
-    if (!accepted && m_current_list_name == kEmptyCatalogue)
-        load_ps();
-    set_enabled(true);
+    m_session.chooser_closed();
 }
 
-void Editor::load_ps()
+LoadOutcome Editor::load_ps(const QString& list_path)
 {
-    reset_entries([this] {
+    LoadOutcome outcome = LoadOutcome::Loaded;
+    QString unreadable;
+    reset_entries([&] {
         m_list.clear();
-        m_unreadable_error.clear();
         m_focus = -1;
-        if (m_current_list_name == kEmptyCatalogue)
+        if (m_session.current_list_name() == kEmptyCatalogue)
             return;
-        ListFileBytes file = read_list_file_bytes(list_path());
+        ListFileBytes file = read_list_file_bytes(list_path);
         switch (file.status) {
         case ReadStatus::Ok:
             m_list.load(file.bytes);
             break;
         case ReadStatus::Missing:
-            break; // created by the first save
+            outcome = LoadOutcome::Missing; // created by the first save
+            break;
         case ReadStatus::Unreadable:
             qCWarning(lcEditor) << file.error;
-            m_unreadable_error = file.error;
+            unreadable = file.error;
+            outcome = LoadOutcome::Unusable;
             break;
         }
     });
-    set_enabled(true);
-    if (!m_unreadable_error.isEmpty())
-        show_error(m_unreadable_error + QStringLiteral("\r\n编辑器不会覆盖这个文件。"));
+    m_unreadable_error = unreadable;
+    if (!unreadable.isEmpty())
+        show_error(unreadable + QStringLiteral("\r\n编辑器不会覆盖这个文件。"));
+    return outcome;
 }
 
 void Editor::save()
@@ -102,9 +89,9 @@ void Editor::save()
         show_error(m_unreadable_error + QStringLiteral("\r\n为免丢失它的内容，列表没有保存。"));
         return;
     }
-    const bool new_list = m_current_list_name == kEmptyCatalogue;
+    const bool new_list = current_list_name() == kEmptyCatalogue;
     const QString name =
-        new_list ? new_listname(m_program_dir, m_services.clock.today()) : m_current_list_name;
+        new_list ? new_listname(m_program_dir, m_services.clock.today()) : current_list_name();
     const QString path = QDir(m_program_dir).filePath(name);
     const TextEncoding encoding = new_list ? TextEncoding::Utf8 : m_list.encoding();
     const SaveResult result = save_list_file(path, list_file_content(m_list, encoding));
@@ -113,7 +100,8 @@ void Editor::save()
         show_error(result.error);
         return;
     }
-    m_current_list_name = name;
+    if (new_list)
+        m_session.name_new_list(name);
     append_log_head(log_text::kSaved);
 }
 
@@ -161,13 +149,12 @@ void Editor::set_focus(int row)
 
 void Editor::open_add()
 {
-    if (m_add_open) {
-        emit add_window_raised();
-        return;
+    // Opening it again only brings it up.
+    if (!m_add_open) {
+        m_add_open = true;
+        append_log_head(log_text::kAddOpened);
     }
-    m_add_open = true;
-    append_log_head(log_text::kAddOpened);
-    emit add_window_opened();
+    m_windows.show_window(WindowRole::ChooseFile);
 }
 
 void Editor::add_files(const std::vector<QString>& paths)
@@ -191,10 +178,8 @@ void Editor::close_add()
     if (!m_add_open)
         return;
     m_add_open = false;
-    // The move window keeps the editor disabled while it is open.
-    if (!m_move_open && !m_chooser)
-        set_enabled(true);
     append_log_head(log_text::kAddClosed);
+    m_windows.close_window(WindowRole::ChooseFile);
     emit add_window_closed();
 }
 
@@ -202,14 +187,14 @@ void Editor::open_move()
 {
     if (m_move_open)
         return;
-    set_enabled(false);
     m_move_open = true;
+    update_enabled();
     m_move_targets.clear();
     for (int row = 0; row < m_list.count(); ++row) {
         if (!m_list.is_selected(row))
             m_move_targets.push_back(m_list.name(row).toString());
     }
-    emit move_window_opened();
+    m_windows.show_window(WindowRole::MoveTo);
 }
 
 void Editor::confirm_move(int target_row)
@@ -238,9 +223,8 @@ void Editor::cancel_move()
         return;
     m_move_open = false;
     m_move_targets.clear();
-    if (!m_chooser)
-        set_enabled(true);
-    emit move_window_closed();
+    update_enabled();
+    m_windows.close_window(WindowRole::MoveTo);
 }
 
 bool Editor::request_close()
@@ -251,8 +235,9 @@ bool Editor::request_close()
                                     MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-void Editor::set_enabled(bool enabled)
+void Editor::update_enabled()
 {
+    const bool enabled = m_session.is_enabled() && !m_move_open;
     if (m_enabled == enabled)
         return;
     m_enabled = enabled;
@@ -289,11 +274,6 @@ void Editor::reset_entries(const Change& change)
 void Editor::show_error(const QString& text)
 {
     m_services.messages.show(text, editor_title(), MessageIcon::Exclamation, MessageButtons::Ok);
-}
-
-QString Editor::list_path() const
-{
-    return QDir(m_program_dir).filePath(m_current_list_name);
 }
 
 } // namespace sonette

@@ -13,6 +13,8 @@
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
 #include "shared/list_chooser.h"
+#include "shared/list_session.h"
+#include "shared/window_requests.h"
 
 #include <QObject>
 #include <QString>
@@ -31,29 +33,30 @@ struct EditorServices {
 class Editor final : public QObject {
     Q_OBJECT
 public:
-    Editor(EditorServices services, QString program_dir, QString command_line,
-           QObject* parent = nullptr);
+    // The chooser, the add window and the move window are asked for through
+    // windows, by role.
+    Editor(EditorServices services, WindowRequests& windows, QString program_dir,
+           QString command_line, QObject* parent = nullptr);
     ~Editor() override;
 
     const EditorList& list() const { return m_list; }
     const OperationLog& log() const { return m_log; }
-    const QString& current_list_name() const { return m_current_list_name; }
+    const QString& current_list_name() const { return m_session.current_list_name(); }
+    // Disabled while the chooser waits and while the move window is open.
     bool is_enabled() const { return m_enabled; }
     // The focused entry of both views, or -1.
     int focus() const { return m_focus; }
     // The chooser while it waits for the user; nullptr otherwise.
-    ListChooser* open_chooser() const { return m_chooser.get(); }
+    ListChooser* open_chooser() const { return m_session.open_chooser(); }
 
-    // Start-up and cmChangeList: closes the add and move windows, disables
-    // the window and settles the list through the chooser.
+    // When the window loads: the list is settled by the command line,
+    // "LastList", a single list or the user.
+    void start();
+    // cmChangeList: closes the add and move windows, then the user picks a
+    // list from the catalogue.
     void change_list();
     // The chooser's window closed (after a choice or without one).
     void chooser_closed();
-    // Reads the current list into the entries and enables the window. A
-    // missing file (or "/None/") gives an empty list that the first save
-    // creates; a file that exists but cannot be read is reported and is
-    // never saved over.
-    void load_ps();
 
     // cm_ok: writes the list; logged only when it was written.
     void save();
@@ -102,32 +105,29 @@ signals:
     void focus_changed(int row);
     void log_about_to_append(int first, int last);
     void log_appended();
-    void chooser_waiting(ListChooser& chooser);
-    void add_window_opened();
-    // Already open: bring it to the front, do not move the windows again.
-    void add_window_raised();
+    // The add window closed: the editor is centred again.
     void add_window_closed();
-    void move_window_opened();
-    void move_window_closed();
     // The program is to end now (no list settled when the chooser closed).
     void end_program();
 
 private:
-    void set_enabled(bool enabled);
-    void set_focus_quietly(int row);
+    // The loader the chooser calls (load_ps): reads the list into the
+    // entries. A missing file (or "/None/") gives an empty list that the
+    // first save creates; a file that exists but cannot be read is reported
+    // and is never saved over.
+    LoadOutcome load_ps(const QString& list_path);
+    void update_enabled();
     void append_log_head(const QString& head);
     void append_log_entries(const QString& prefix, const std::vector<QString>& names);
     // A command that rearranges the entries: the views are reset around it.
     template <typename Change>
     void reset_entries(const Change& change);
     void show_error(const QString& text);
-    QString list_path() const;
 
     EditorServices m_services;
+    WindowRequests& m_windows;
     QString m_program_dir;
-    QString m_command_line;
-    QString m_current_list_name;
-    std::unique_ptr<ListChooser> m_chooser;
+    ListSession m_session;
     EditorList m_list;
     OperationLog m_log;
     int m_focus = -1;

@@ -1,4 +1,4 @@
-// The windows of the player, named by what they are for. The logic addresses
+// The windows of both programs, named by what they are for. The logic addresses
 // a window only by its role; the user-interface layer keeps the window
 // itself, so a window that is closed and made again never leaves a stale
 // handle in the logic.
@@ -17,6 +17,10 @@ enum class WindowRole {
     Tips,             // fm_tip
     Help,             // fm_help
     About,            // fm_about
+    // Setwright's own windows (it shares Chooser and About).
+    Editor,           // fm_editor
+    ChooseFile,       // fm_choosefile, the manual add window
+    MoveTo,           // fm_moveto, the move-after window
 };
 
 } // namespace sonette

@@ -96,7 +96,11 @@ QWidget* PlayerWindows::make_window(WindowRole role)
     case WindowRole::Copy:
     case WindowRole::Tips:
     case WindowRole::Help:
-    case WindowRole::About: break;
+    case WindowRole::About:
+    // The editor's own windows are none of the player's.
+    case WindowRole::Editor:
+    case WindowRole::ChooseFile:
+    case WindowRole::MoveTo: break;
     }
     if (!window) {
         qCWarning(lcWindows) << "no window can be made for role" << static_cast<int>(role);

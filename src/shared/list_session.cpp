@@ -72,10 +72,18 @@ void ListSession::chooser_closed()
         return;
     const ListChooser::Closing closing = m_chooser->close();
     m_chooser.reset();
-    // With an empty catalogue the windows would stay disabled with no way
-    // on, so the program ends as it does when no list was settled at all.
-    if (closing == ListChooser::Closing::EndProgram || m_current_list_name == kEmptyCatalogue) {
+    if (closing == ListChooser::Closing::EndProgram) {
         emit end_program();
+        return;
+    }
+    if (m_current_list_name == kEmptyCatalogue) {
+        // The editor opens an empty list, named at its first save. The
+        // player's windows would stay disabled with no way on, so it ends
+        // as it does when no list was settled at all.
+        if (m_binding == Binding::Editor)
+            reload();
+        else
+            emit end_program();
         return;
     }
     // Closed without a choice: the list in use goes on.

@@ -44,6 +44,9 @@ public:
     void chooser_closed();
 
     const QString& current_list_name() const { return m_current_list_name; }
+    // The editor saved the list of an empty catalogue ("/None/") under a new
+    // name, which is the current list from now on.
+    void name_new_list(const QString& list_name) { m_current_list_name = list_name; }
     // The file the current list name stands for.
     QString current_list_path() const;
     const QString& program_dir() const { return m_program_dir; }

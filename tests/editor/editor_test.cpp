@@ -5,6 +5,7 @@
 #include "fake_clock.h"
 #include "fake_message_box.h"
 #include "fake_settings_store.h"
+#include "fake_window_requests.h"
 #include "shared/qt_printers.h"
 
 #include <QDir>
@@ -41,9 +42,9 @@ protected:
     // An editor started on the list, as the player starts it.
     std::unique_ptr<Editor> start(const QString& command_line)
     {
-        auto editor = std::make_unique<Editor>(EditorServices{settings, messages, clock},
+        auto editor = std::make_unique<Editor>(EditorServices{settings, messages, clock}, windows,
                                                dir.path(), command_line);
-        editor->change_list();
+        editor->start();
         return editor;
     }
 
@@ -67,6 +68,7 @@ protected:
     FakeSettingsStore settings;
     FakeMessageBox messages;
     FakeClock clock;
+    FakeWindowRequests windows;
 };
 
 // The command line names the list; it is loaded, enabled and remembered in
@@ -200,8 +202,10 @@ TEST_F(EditorTest, EmptyCatalogueSavesUnderANewName)
 {
     auto editor = start(QString());
     ASSERT_NE(editor->open_chooser(), nullptr);
+    EXPECT_TRUE(windows.is_window_shown(WindowRole::Chooser));
     EXPECT_FALSE(editor->is_enabled());
     editor->chooser_closed();
+    EXPECT_EQ(editor->list().count(), 0);
     EXPECT_TRUE(editor->is_enabled());
     EXPECT_EQ(editor->current_list_name(), QStringLiteral("/None/"));
     editor->save();
@@ -271,10 +275,9 @@ TEST_F(EditorTest, AddAppendsOneBatch)
     write("a.lst", "/m/a.mp3\r\n");
     auto editor = start(QStringLiteral("a.lst"));
     QSignalSpy appended(editor.get(), &Editor::entries_about_to_append);
-    QSignalSpy raised(editor.get(), &Editor::add_window_raised);
     editor->open_add();
-    editor->open_add();
-    EXPECT_EQ(raised.count(), 1);
+    editor->open_add(); // brings it up again, logs nothing
+    EXPECT_TRUE(windows.is_window_shown(WindowRole::ChooseFile));
     EXPECT_TRUE(editor->is_enabled());
     editor->add_files({"/x/one.mp3", "/x/two.mp3", "/x/one.mp3"});
     ASSERT_EQ(appended.count(), 1);
@@ -282,6 +285,7 @@ TEST_F(EditorTest, AddAppendsOneBatch)
     EXPECT_EQ(names_of(*editor), (QStringList{"a.mp3", "one.mp3", "two.mp3", "one.mp3"}));
     EXPECT_EQ(editor->focus(), 3);
     editor->close_add();
+    EXPECT_FALSE(windows.is_window_shown(WindowRole::ChooseFile));
     EXPECT_EQ(log_of(*editor), (QStringList{"手动添加文件 -- 09:05:07", "    --one.mp3", "    --two.mp3",
                                             "    --one.mp3", "手动添加完成 -- 09:05:07"}));
 }
@@ -298,12 +302,13 @@ TEST_F(EditorTest, MoveAfterTheChosenEntry)
     editor->open_add();
     editor->open_move();
     EXPECT_FALSE(editor->is_enabled());
+    EXPECT_TRUE(windows.is_window_shown(WindowRole::MoveTo));
     EXPECT_EQ(editor->move_targets(), (std::vector<QString>{"B", "D", "E"}));
     editor->add_files({"/x/new"});
     EXPECT_EQ(editor->list().count(), 5);
     editor->confirm_move(1);
     EXPECT_TRUE(editor->is_enabled());
-    EXPECT_FALSE(editor->is_move_open());
+    EXPECT_FALSE(windows.is_window_shown(WindowRole::MoveTo));
     EXPECT_EQ(names_of(*editor), (QStringList{"B", "D", "A", "C", "E"}));
     EXPECT_EQ(editor->list().selected_count(), 2);
     EXPECT_TRUE(editor->list().is_selected(2));
@@ -327,24 +332,46 @@ TEST_F(EditorTest, MoveWithoutATargetChangesNothing)
 }
 
 // Change list closes the add and move windows (with their own close steps)
-// before the chooser runs, and reloads.
+// before the chooser runs; the chooser then offers the catalogue, and the
+// choice is loaded.
 TEST_F(EditorTest, ChangeListClosesTheOtherWindowsFirst)
 {
     write("a.lst", "/m/A\r\n");
+    write("b.lst", "/m/B\r\n/m/C\r\n");
     auto editor = start(QStringLiteral("a.lst"));
-    QSignalSpy add_closed(editor.get(), &Editor::add_window_closed);
-    QSignalSpy move_closed(editor.get(), &Editor::move_window_closed);
     editor->open_add();
     editor->open_move();
-    editor->toggle(0);
-    write("a.lst", "/m/A\r\n/m/B\r\n");
+    windows.requests.clear();
     editor->change_list();
-    EXPECT_EQ(add_closed.count(), 1);
-    EXPECT_EQ(move_closed.count(), 1);
-    EXPECT_FALSE(editor->is_add_open());
-    EXPECT_TRUE(editor->is_enabled());
-    EXPECT_EQ(names_of(*editor), (QStringList{"A", "B"}));
+    using R = FakeWindowRequests::Request;
+    EXPECT_EQ(windows.requests, (std::vector<FakeWindowRequests::Made>{
+                                    {R::Close, WindowRole::ChooseFile},
+                                    {R::Close, WindowRole::MoveTo},
+                                    {R::Show, WindowRole::Chooser}}));
     EXPECT_EQ(log_of(*editor).last(), QStringLiteral("手动添加完成 -- 09:05:07"));
+    EXPECT_FALSE(editor->is_enabled());
+    ListChooser* chooser = editor->open_chooser();
+    ASSERT_NE(chooser, nullptr);
+    chooser->select(int(chooser->catalogue().indexOf("b.lst")));
+    chooser->choose();
+    editor->chooser_closed();
+    EXPECT_TRUE(editor->is_enabled());
+    EXPECT_EQ(editor->current_list_name(), QStringLiteral("b.lst"));
+    EXPECT_EQ(names_of(*editor), (QStringList{"B", "C"}));
+}
+
+// Closing the chooser of change list without a choice keeps the list and
+// its edits.
+TEST_F(EditorTest, ChangeListGivenUpKeepsTheList)
+{
+    write("a.lst", "/m/A\r\n/m/B\r\n");
+    auto editor = start(QStringLiteral("a.lst"));
+    editor->toggle(0);
+    editor->delete_selected();
+    editor->change_list();
+    editor->chooser_closed();
+    EXPECT_TRUE(editor->is_enabled());
+    EXPECT_EQ(names_of(*editor), QStringList{"B"});
 }
 
 } // namespace
