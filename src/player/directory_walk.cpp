@@ -1,0 +1,216 @@
+#include "player/directory_walk.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sonette {
+
+namespace {
+
+constexpr std::size_t kDirectoryBufferBytes = 64 * 1024;
+
+bool is_hidden(QByteArrayView name) { return name.startsWith('.'); }
+
+bool has_line_break(QByteArrayView bytes)
+{
+    return bytes.contains('\n') || bytes.contains('\r');
+}
+
+bool is_writable_text(QByteArrayView bytes)
+{
+    return !has_line_break(bytes) && bytes.isValidUtf8();
+}
+
+struct SortedName {
+    QByteArray key; // case-folded UTF-8: byte order is code point order
+    QByteArray name;
+};
+
+QByteArray sort_key(const QByteArray& name)
+{
+    bool ascii = true;
+    for (char c : name)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return name.toLower();
+    return QString::fromUtf8(name).toCaseFolded().toUtf8();
+}
+
+void sort_names(std::vector<QByteArray>& names)
+{
+    if (names.size() < 2)
+        return;
+    std::vector<SortedName> keyed;
+    keyed.reserve(names.size());
+    for (QByteArray& name : names)
+        keyed.push_back({sort_key(name), std::move(name)});
+    std::sort(keyed.begin(), keyed.end(), [](const SortedName& a, const SortedName& b) {
+        if (const int order = a.key.compare(b.key); order != 0)
+            return order < 0;
+        return a.name.compare(b.name) < 0;
+    });
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = std::move(keyed[i].name);
+}
+
+QByteArray joined(const QByteArray& directory, QByteArrayView name)
+{
+    QByteArray path;
+    path.reserve(directory.size() + 1 + name.size());
+    path.append(directory);
+    if (!path.endsWith('/'))
+        path.append('/');
+    path.append(name);
+    return path;
+}
+
+enum class Kind { File, Directory, Other };
+
+// d_type answers for most file systems; the rest (and links, which count as
+// what they point to when that is a regular file) need a stat.
+Kind kind_of(int directory_fd, const char* name, unsigned char type)
+{
+    struct stat st {};
+    switch (type) {
+    case DT_REG:
+        return Kind::File;
+    case DT_DIR:
+        return Kind::Directory;
+    case DT_LNK:
+        return fstatat(directory_fd, name, &st, 0) == 0 && S_ISREG(st.st_mode) ? Kind::File
+                                                                               : Kind::Other;
+    case DT_UNKNOWN:
+        if (fstatat(directory_fd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return Kind::Other;
+        if (S_ISDIR(st.st_mode))
+            return Kind::Directory;
+        if (S_ISLNK(st.st_mode))
+            return kind_of(directory_fd, name, DT_LNK);
+        return S_ISREG(st.st_mode) ? Kind::File : Kind::Other;
+    default:
+        return Kind::Other;
+    }
+}
+
+} // namespace
+
+DirectoryWalk::DirectoryWalk(std::vector<QString> directories, FilePattern pattern)
+    : m_directories(std::move(directories)), m_pattern(std::move(pattern)),
+      m_buffer(kDirectoryBufferBytes)
+{
+}
+
+DirectoryWalk::~DirectoryWalk()
+{
+    for (const Frame& frame : m_stack)
+        ::close(frame.fd);
+}
+
+bool DirectoryWalk::step()
+{
+    if (m_done)
+        return false;
+    if (!m_stack.empty()) {
+        Frame& top = m_stack.back();
+        if (top.next < top.subdirectories.size()) {
+            enter_subdirectory(top);
+        } else {
+            ::close(top.fd);
+            m_stack.pop_back();
+        }
+    } else if (m_next_directory < m_directories.size()) {
+        enter_root(m_directories[m_next_directory++]);
+    }
+    m_done = m_stack.empty() && m_next_directory == m_directories.size();
+    return !m_done;
+}
+
+void DirectoryWalk::enter_root(const QString& directory)
+{
+    QByteArray path = QFile::encodeName(directory);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    if (path.isEmpty())
+        return;
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const bool writable = is_writable_text(path);
+    enter(fd, std::move(path), writable);
+}
+
+void DirectoryWalk::enter_subdirectory(Frame& parent)
+{
+    const QByteArray& name = parent.subdirectories[parent.next++];
+    const int fd = ::openat(parent.fd, name.constData(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const bool writable = parent.path_is_writable && is_writable_text(name);
+    enter(fd, joined(parent.path, name), writable);
+}
+
+bool DirectoryWalk::is_on_path(dev_t device, ino_t inode) const
+{
+    return std::any_of(m_stack.begin(), m_stack.end(), [&](const Frame& frame) {
+        return frame.device == device && frame.inode == inode;
+    });
+}
+
+void DirectoryWalk::enter(int fd, QByteArray path, bool path_is_writable)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || is_on_path(st.st_dev, st.st_ino)) {
+        ::close(fd);
+        return;
+    }
+    std::vector<QByteArray> files;
+    std::vector<QByteArray> subdirectories;
+    for (;;) {
+        const ssize_t read = ::getdents64(fd, m_buffer.data(), m_buffer.size());
+        if (read <= 0)
+            break; // the end, or an unreadable directory: what was read stands
+        for (ssize_t offset = 0; offset < read;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(m_buffer.data() + offset);
+            offset += entry->d_reclen;
+            const QByteArrayView name(entry->d_name);
+            if (is_hidden(name))
+                continue; // also "." and ".."
+            switch (kind_of(fd, entry->d_name, entry->d_type)) {
+            case Kind::File:
+                if (m_pattern.matches(name))
+                    files.emplace_back(name.toByteArray());
+                break;
+            case Kind::Directory:
+                subdirectories.emplace_back(name.toByteArray());
+                break;
+            case Kind::Other:
+                break;
+            }
+        }
+    }
+    sort_names(files);
+    for (const QByteArray& name : files) {
+        if (!path_is_writable || !is_writable_text(name)) {
+            ++m_left_out;
+            continue;
+        }
+        m_lines.append(path);
+        if (!path.endsWith('/'))
+            m_lines.append('/');
+        m_lines.append(name);
+        m_lines.append("\r\n");
+        ++m_file_count;
+    }
+    sort_names(subdirectories);
+    m_stack.push_back(
+        {fd, std::move(path), path_is_writable, st.st_dev, st.st_ino, std::move(subdirectories), 0});
+}
+
+} // namespace sonette

@@ -1,0 +1,236 @@
+#include "player/file_copy.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sonette {
+
+namespace {
+
+// Big enough that a song is one call, small enough that a cancel is seen soon.
+constexpr std::size_t kChunkBytes = 16 * 1024 * 1024;
+constexpr std::size_t kFallbackBufferBytes = 256 * 1024;
+
+QString reason(int error_number)
+{
+    char buffer[256];
+    return QString::fromLocal8Bit(strerror_r(error_number, buffer, sizeof buffer));
+}
+
+CopyResult failure(int error_number)
+{
+    switch (error_number) {
+    case ENOSPC:
+    case EDQUOT:
+        return {CopyOutcome::FullDisk, reason(error_number)};
+    default:
+        return {CopyOutcome::Failed, reason(error_number)};
+    }
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : m_fd(fd) {}
+    ~Fd()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+bool should_fall_back(int error_number)
+{
+    return error_number == EXDEV || error_number == EINVAL || error_number == ENOSYS ||
+           error_number == EOPNOTSUPP || error_number == EBADF;
+}
+
+// 0 when every byte went over, else an errno value (ECANCELED on a cancel).
+int copy_by_read_write(int in, int out, const std::atomic<bool>& cancelled)
+{
+    std::vector<char> buffer(kFallbackBufferBytes);
+    for (;;) {
+        if (cancelled)
+            return ECANCELED;
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put = ::write(out, buffer.data() + done, std::size_t(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put <= 0)
+                return put < 0 ? errno : EIO;
+            done += put;
+        }
+    }
+}
+
+int copy_data(int in, int out, const std::atomic<bool>& cancelled)
+{
+    bool first = true;
+    for (;;) {
+        if (cancelled)
+            return ECANCELED;
+        const ssize_t moved = ::copy_file_range(in, nullptr, out, nullptr, kChunkBytes, 0);
+        if (moved > 0) {
+            first = false;
+            continue;
+        }
+        if (moved == 0)
+            return 0;
+        if (errno == EINTR)
+            continue;
+        // Nothing has been written yet when the first call refuses.
+        if (first && should_fall_back(errno))
+            return copy_by_read_write(in, out, cancelled);
+        return errno;
+    }
+}
+
+QString directory_of(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+} // namespace
+
+CopyResult copy_file(const QString& source, const QString& target,
+                     const std::atomic<bool>& cancelled)
+{
+    const QByteArray source_path = QFile::encodeName(source);
+    const QByteArray target_path = QFile::encodeName(target);
+    const QByteArray directory = QFile::encodeName(directory_of(target));
+
+    struct stat st {};
+    if (::stat(directory.constData(), &st) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {CopyOutcome::MissingDirectory, reason(error)};
+        return failure(error);
+    }
+    if (!S_ISDIR(st.st_mode))
+        return {CopyOutcome::MissingDirectory, reason(ENOTDIR)};
+
+    struct stat source_st {};
+    if (::stat(source_path.constData(), &source_st) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {CopyOutcome::MissingSource, reason(error)};
+        return failure(error);
+    }
+    if (!S_ISREG(source_st.st_mode))
+        return {CopyOutcome::Failed, QStringLiteral("not a regular file")};
+
+    struct stat target_st {};
+    if (::stat(target_path.constData(), &target_st) == 0 && target_st.st_dev == source_st.st_dev &&
+        target_st.st_ino == source_st.st_ino)
+        return {CopyOutcome::SameFile, {}};
+
+    // Non-blocking, so that a source swapped for a pipe meanwhile cannot hang
+    // the worker; it is checked again below.
+    Fd in(::open(source_path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (in.get() < 0) {
+        const int error = errno;
+        return error == ENOENT ? CopyResult{CopyOutcome::MissingSource, reason(error)}
+                               : failure(error);
+    }
+    if (::fstat(in.get(), &source_st) != 0 || !S_ISREG(source_st.st_mode))
+        return {CopyOutcome::Failed, QStringLiteral("not a regular file")};
+
+    QByteArray temporary = directory;
+    if (!temporary.endsWith('/'))
+        temporary.append('/');
+    temporary.append(".sonette-copy-XXXXXX");
+    Fd out(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (out.get() < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {CopyOutcome::MissingDirectory, reason(error)};
+        return failure(error);
+    }
+    ::fchmod(out.get(), 0644);
+
+    int error = copy_data(in.get(), out.get(), cancelled);
+    if (error == 0 && ::fsync(out.get()) != 0)
+        error = errno;
+    if (::close(out.release()) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), target_path.constData()) != 0)
+        error = errno;
+    if (error == 0)
+        return {CopyOutcome::Copied, {}};
+    ::unlink(temporary.constData());
+    if (error == ECANCELED)
+        return {CopyOutcome::Cancelled, {}};
+    return failure(error);
+}
+
+ThreadedFileCopier::ThreadedFileCopier(QObject* parent)
+    : QObject(parent), m_worker([this] { run(); })
+{
+}
+
+ThreadedFileCopier::~ThreadedFileCopier()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        m_cancelled = true;
+    }
+    m_wake.notify_one();
+    m_worker.join();
+}
+
+void ThreadedFileCopier::start(const QString& source, const QString& target, Done done)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_job = Job{source, target, std::move(done)};
+    }
+    m_wake.notify_one();
+}
+
+void ThreadedFileCopier::run()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stopping || m_job.has_value(); });
+            if (m_stopping)
+                return;
+            job = std::move(*m_job);
+            m_job.reset();
+        }
+        CopyResult result = copy_file(job.source, job.target, m_cancelled);
+        if (m_cancelled)
+            return;
+        // Queued to this object, which lives on the UI thread; dropped if it
+        // is destroyed first.
+        QMetaObject::invokeMethod(
+            this, [done = std::move(job.done), result = std::move(result)] { done(result); },
+            Qt::QueuedConnection);
+    }
+}
+
+} // namespace sonette

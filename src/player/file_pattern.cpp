@@ -1,0 +1,103 @@
+#include "player/file_pattern.h"
+
+#include <QStringList>
+
+namespace sonette {
+
+namespace {
+
+char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool is_ascii(QByteArrayView bytes)
+{
+    for (char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The end of the character that starts at i: a lead byte and its
+// continuation bytes; a stray byte is a character of its own.
+qsizetype next_character(QByteArrayView s, qsizetype i)
+{
+    ++i;
+    while (i < s.size() && is_continuation(s[i]))
+        ++i;
+    return i;
+}
+
+// Whole-name wildcard match with one backtracking point (the last "*"),
+// which is enough for "*" and "?": linear in practice, never exponential.
+// The pattern is already folded; ASCII letters of the name are folded as
+// they are compared.
+bool wildcard_match(QByteArrayView pattern, QByteArrayView name)
+{
+    qsizetype p = 0;
+    qsizetype n = 0;
+    qsizetype star = -1;
+    qsizetype star_name = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            star_name = n;
+        } else if (p < pattern.size() && pattern[p] == '?') {
+            ++p;
+            n = next_character(name, n);
+        } else if (p < pattern.size() && pattern[p] == ascii_lower(name[n])) {
+            ++p;
+            ++n;
+        } else if (star >= 0) {
+            p = star + 1;
+            star_name = next_character(name, star_name);
+            n = star_name;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+QByteArray fold(const QString& text) { return text.toCaseFolded().toUtf8(); }
+
+} // namespace
+
+FilePattern::FilePattern(const QString& pattern)
+{
+    for (const QString& raw : pattern.split(u';')) {
+        const QString part = raw.trimmed();
+        if (part.isEmpty())
+            continue;
+        if (part == kAllFilesPattern) {
+            m_matches_all = true;
+            continue;
+        }
+        const QByteArray folded = fold(part);
+        m_parts.push_back({folded, is_ascii(folded)});
+    }
+}
+
+bool FilePattern::matches(QByteArrayView file_name) const
+{
+    if (m_matches_all)
+        return true;
+    QByteArray folded_name; // only when a part holds letters beyond ASCII
+    for (const Part& part : m_parts) {
+        if (part.ascii) {
+            if (wildcard_match(part.folded, file_name))
+                return true;
+            continue;
+        }
+        if (folded_name.isNull())
+            folded_name = fold(QString::fromUtf8(file_name));
+        if (wildcard_match(part.folded, folded_name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace sonette
