@@ -17,10 +17,11 @@ const char* const kNone = "None";
 } // namespace
 
 MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* service, const QDBusContext& calls,
-                                       MediaControl& control)
+                                       MediaControl& control, const mpris::TrackIds& ids)
     : QDBusAbstractAdaptor(service)
     , m_calls(calls)
     , m_control(control)
+    , m_ids(ids)
 {
 }
 
@@ -46,7 +47,7 @@ void MprisPlayerAdaptor::set_loop_status(const QString& status)
 
 QVariantMap MprisPlayerAdaptor::metadata() const
 {
-    return mpris::metadata(m_control, m_control.current_entry());
+    return mpris::metadata(m_control, m_ids, m_control.current_entry());
 }
 
 void MprisPlayerAdaptor::Next()

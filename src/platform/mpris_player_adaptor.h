@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/media_control.h"
+#include "platform/mpris_tracks.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusContext>
@@ -34,7 +35,8 @@ public:
     // `service` is the object registered on the bus; it owns the adaptor.
     // Qt keeps the call being served in the service's `calls`, not in the
     // adaptor.
-    MprisPlayerAdaptor(QObject* service, const QDBusContext& calls, MediaControl& control);
+    MprisPlayerAdaptor(QObject* service, const QDBusContext& calls, MediaControl& control,
+                       const mpris::TrackIds& ids);
 
     // "Playing" or "Paused": the player has no stopped state of its own.
     QString playback_status() const;
@@ -71,6 +73,7 @@ public Q_SLOTS:
 private:
     const QDBusContext& m_calls;
     MediaControl& m_control;
+    const mpris::TrackIds& m_ids;
 };
 
 } // namespace sonette

@@ -24,12 +24,16 @@ const QString kTrackListInterface = QStringLiteral("org.mpris.MediaPlayer2.Track
 MprisService::MprisService(MediaControl& control, QDBusConnection connection, QObject* parent)
     : QObject(parent)
     , m_connection(std::move(connection))
-    , m_player(new MprisPlayerAdaptor(this, *this, control))
-    , m_track_list(new MprisTrackListAdaptor(this, *this, control))
+    , m_control(control)
+    , m_player(new MprisPlayerAdaptor(this, *this, control, m_ids))
+    , m_track_list(new MprisTrackListAdaptor(this, *this, control, m_ids))
 {
     new MprisRootAdaptor(this, control);
     // The reply type of GetTracksMetadata, aa{sv}.
     qDBusRegisterMetaType<QList<QVariantMap>>();
+    // The id argument of TrackAdded and TrackRemoved, which Qt relays only
+    // for types it has been told of.
+    qRegisterMetaType<QDBusObjectPath>();
 }
 
 MprisService::~MprisService()
@@ -73,6 +77,8 @@ void MprisService::current_changed()
 
 void MprisService::list_changed()
 {
+    // The ids follow the list at once, whether or not anything is sent.
+    m_ids.reset();
     if (!m_running || m_list_change_pending)
         return;
     m_list_change_pending = true;
@@ -82,8 +88,41 @@ void MprisService::list_changed()
 void MprisService::send_list_changes()
 {
     m_list_change_pending = false;
-    // The current entry may have moved or gone, and an emptied or filled
-    // list changes what can be done.
+    send_what_can_be_done();
+    send_tracks_invalidated();
+    m_track_list->announce_replaced();
+}
+
+void MprisService::entry_removed(int position)
+{
+    const int count = m_control.entry_count();
+    const QDBusObjectPath gone = m_ids.id(position, count + 1);
+    m_ids.remove(position, count + 1);
+    if (!m_running || m_list_change_pending)
+        return;
+    m_track_list->announce_removed(gone);
+    send_tracks_invalidated();
+    if (count == 0)
+        send_what_can_be_done();
+}
+
+void MprisService::entry_moved(int from, int to)
+{
+    const int count = m_control.entry_count();
+    const QDBusObjectPath moved = m_ids.id(from, count);
+    m_ids.move(from, to, count);
+    if (!m_running || m_list_change_pending)
+        return;
+    // The interface has no move: the entry leaves and comes back, with its id.
+    m_track_list->announce_removed(moved);
+    m_track_list->announce_added(to);
+    send_tracks_invalidated();
+}
+
+// The current entry may have moved or gone, and an emptied or filled list
+// changes what can be done.
+void MprisService::send_what_can_be_done()
+{
     send_player_changes({
         QStringLiteral("Metadata"),
         QStringLiteral("CanGoNext"),
@@ -91,8 +130,11 @@ void MprisService::send_list_changes()
         QStringLiteral("CanPlay"),
         QStringLiteral("CanPause"),
     });
+}
+
+void MprisService::send_tracks_invalidated()
+{
     send_properties_changed(kTrackListInterface, *m_track_list, {}, {QStringLiteral("Tracks")});
-    m_track_list->announce_replaced();
 }
 
 void MprisService::send_player_changes(const QStringList& changed)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/media_control.h"
+#include "platform/mpris_tracks.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -45,6 +46,12 @@ public Q_SLOTS:
     // TrackListReplaced carries every id, about 20 ms for 100,000 entries,
     // and a list filled or emptied entry by entry must not pay that each time.
     void list_changed();
+    // One entry went, or moved to `to`: TrackRemoved (and TrackAdded where
+    // it now stands) with the ids the entries keep, and Tracks marked as
+    // changed. Within a burst of list changes not yet sent they only keep
+    // the ids in step: the replaced list will carry them.
+    void entry_removed(int position);
+    void entry_moved(int from, int to);
 
 private:
     void send_properties_changed(const QString& interface, const QObject& adaptor,
@@ -52,7 +59,13 @@ private:
     void send_player_changes(const QStringList& changed);
     void send_list_changes();
 
+    void send_tracks_invalidated();
+    void send_what_can_be_done();
+
     QDBusConnection m_connection;
+    MediaControl& m_control;
+    // Before the adaptors, which read it.
+    mpris::TrackIds m_ids;
     MprisPlayerAdaptor* m_player;
     MprisTrackListAdaptor* m_track_list;
     bool m_running = false;

@@ -6,21 +6,33 @@
 namespace sonette {
 
 MprisTrackListAdaptor::MprisTrackListAdaptor(QObject* service, const QDBusContext& calls,
-                                             MediaControl& control)
+                                             MediaControl& control, const mpris::TrackIds& ids)
     : QDBusAbstractAdaptor(service)
     , m_calls(calls)
     , m_control(control)
+    , m_ids(ids)
 {
 }
 
 QList<QDBusObjectPath> MprisTrackListAdaptor::tracks() const
 {
-    return mpris::track_ids(m_control.entry_count());
+    return m_ids.ids(m_control.entry_count());
 }
 
 void MprisTrackListAdaptor::announce_replaced()
 {
-    emit TrackListReplaced(tracks(), mpris::track_id(m_control.current_entry()));
+    emit TrackListReplaced(tracks(), m_ids.id(m_control.current_entry(), m_control.entry_count()));
+}
+
+void MprisTrackListAdaptor::announce_removed(const QDBusObjectPath& track_id)
+{
+    emit TrackRemoved(track_id);
+}
+
+void MprisTrackListAdaptor::announce_added(int position)
+{
+    emit TrackAdded(mpris::metadata(m_control, m_ids, position),
+                    m_ids.id(position - 1, m_control.entry_count()));
 }
 
 QList<QVariantMap>
@@ -30,8 +42,8 @@ MprisTrackListAdaptor::GetTracksMetadata(const QList<QDBusObjectPath>& track_ids
     QList<QVariantMap> result;
     result.reserve(track_ids.size());
     for (const QDBusObjectPath& id : track_ids) {
-        if (const auto position = mpris::position_of(id, count))
-            result.append(mpris::metadata(m_control, *position));
+        if (const auto position = m_ids.position_of(id, count))
+            result.append(mpris::metadata(m_control, m_ids, *position));
     }
     return result;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/media_control.h"
+#include "platform/mpris_tracks.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusContext>
@@ -21,7 +22,8 @@ public:
     // `service` is the object registered on the bus; it owns the adaptor.
     // Qt keeps the call being served in the service's `calls`, not in the
     // adaptor.
-    MprisTrackListAdaptor(QObject* service, const QDBusContext& calls, MediaControl& control);
+    MprisTrackListAdaptor(QObject* service, const QDBusContext& calls, MediaControl& control,
+                          const mpris::TrackIds& ids);
 
     // The ids of all entries in list order, built when asked: a list of
     // 100,000 entries costs nothing until a client reads it.
@@ -30,6 +32,11 @@ public:
 
     // Sends TrackListReplaced with the ids of the list as it is now.
     void announce_replaced();
+    // Sends TrackRemoved with the id the entry had.
+    void announce_removed(const QDBusObjectPath& track_id);
+    // Sends TrackAdded for the entry now at `position`, after the entry
+    // before it (the "no track" id at the top).
+    void announce_added(int position);
 
 public Q_SLOTS:
     // The metadata of each id that names an entry, in the order asked;
@@ -44,10 +51,13 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void TrackListReplaced(const QList<QDBusObjectPath>& tracks, const QDBusObjectPath& current_track);
+    void TrackAdded(const QVariantMap& metadata, const QDBusObjectPath& after_track);
+    void TrackRemoved(const QDBusObjectPath& track_id);
 
 private:
     const QDBusContext& m_calls;
     MediaControl& m_control;
+    const mpris::TrackIds& m_ids;
 };
 
 } // namespace sonette

@@ -29,16 +29,7 @@ bool is_canonical_number(QStringView digits)
                        [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-} // namespace
-
-QDBusObjectPath track_id(int position)
-{
-    if (position < 0)
-        return QDBusObjectPath(QString(kNoTrack));
-    return QDBusObjectPath(kTrackPrefix + QString::number(position));
-}
-
-std::optional<int> position_of(const QDBusObjectPath& id, int count)
+std::optional<int> number_of(const QDBusObjectPath& id)
 {
     const QString path = id.path();
     if (!path.startsWith(kTrackPrefix))
@@ -46,28 +37,103 @@ std::optional<int> position_of(const QDBusObjectPath& id, int count)
     const QStringView digits = QStringView(path).mid(kTrackPrefix.size());
     if (!is_canonical_number(digits))
         return std::nullopt;
-    const int position = digits.toInt();
+    return digits.toInt();
+}
+
+} // namespace
+
+QDBusObjectPath track_id(int number)
+{
+    if (number < 0)
+        return QDBusObjectPath(QString(kNoTrack));
+    return QDBusObjectPath(kTrackPrefix + QString::number(number));
+}
+
+void TrackIds::reset()
+{
+    m_number_at.clear();
+    m_position_of.clear();
+}
+
+void TrackIds::spell_out(int count)
+{
+    m_number_at.resize(static_cast<std::size_t>(count));
+    for (int position = 0; position < count; ++position)
+        m_number_at[static_cast<std::size_t>(position)] = position;
+    m_position_of = m_number_at;
+}
+
+void TrackIds::remove(int position, int count_before)
+{
+    if (!is_spelled_out())
+        spell_out(count_before);
+    if (!is_entry(position, static_cast<int>(m_number_at.size())))
+        return;
+    const auto gone = m_number_at.begin() + position;
+    m_position_of[static_cast<std::size_t>(*gone)] = -1;
+    m_number_at.erase(gone);
+    for (std::size_t p = static_cast<std::size_t>(position); p < m_number_at.size(); ++p)
+        m_position_of[static_cast<std::size_t>(m_number_at[p])] = static_cast<int>(p);
+}
+
+void TrackIds::move(int from, int to, int count)
+{
+    if (!is_spelled_out())
+        spell_out(count);
+    const int size = static_cast<int>(m_number_at.size());
+    if (!is_entry(from, size) || !is_entry(to, size) || from == to)
+        return;
+    const auto first = m_number_at.begin();
+    if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+    else
+        std::rotate(first + to, first + from, first + from + 1);
+    for (int p = std::min(from, to); p <= std::max(from, to); ++p)
+        m_position_of[static_cast<std::size_t>(m_number_at[static_cast<std::size_t>(p)])] = p;
+}
+
+QDBusObjectPath TrackIds::id(int position, int count) const
+{
+    if (!is_entry(position, count))
+        return track_id(-1);
+    if (is_spelled_out() && position < static_cast<int>(m_number_at.size()))
+        return track_id(m_number_at[static_cast<std::size_t>(position)]);
+    return track_id(position);
+}
+
+std::optional<int> TrackIds::position_of(const QDBusObjectPath& id, int count) const
+{
+    const std::optional<int> number = number_of(id);
+    if (!number)
+        return std::nullopt;
+    int position = *number;
+    if (is_spelled_out()) {
+        if (*number >= static_cast<int>(m_position_of.size()))
+            return std::nullopt;
+        position = m_position_of[static_cast<std::size_t>(*number)];
+    }
     if (!is_entry(position, count))
         return std::nullopt;
     return position;
 }
 
-QList<QDBusObjectPath> track_ids(int count)
+QList<QDBusObjectPath> TrackIds::ids(int count) const
 {
     QList<QDBusObjectPath> ids;
     ids.reserve(qMax(count, 0));
     for (int position = 0; position < count; ++position)
-        ids.append(track_id(position));
+        ids.append(id(position, count));
     return ids;
 }
 
-QVariantMap metadata(const MediaControl& control, int position)
+QVariantMap metadata(const MediaControl& control, const TrackIds& ids, int position)
 {
-    if (!is_entry(position, control.entry_count()))
+    const int count = control.entry_count();
+    if (!is_entry(position, count))
         return {{QStringLiteral("mpris:trackid"), QVariant::fromValue(track_id(-1))}};
     const QUrl url = QUrl::fromLocalFile(control.entry_path(position));
     return {
-        {QStringLiteral("mpris:trackid"), QVariant::fromValue(track_id(position))},
+        {QStringLiteral("mpris:trackid"), QVariant::fromValue(ids.id(position, count))},
         {QStringLiteral("xesam:url"), url.toString(QUrl::FullyEncoded)},
         {QStringLiteral("xesam:title"), control.entry_name(position)},
     };

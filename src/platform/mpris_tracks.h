@@ -1,5 +1,5 @@
 // How the entries of the list appear on the desktop media interface: track
-// ids derived from positions and the metadata of one entry.
+// ids that stay with their entries, and the metadata of one entry.
 #pragma once
 
 #include "platform/media_control.h"
@@ -9,23 +9,50 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <vector>
 
 namespace sonette::mpris {
 
-// The id of the entry at `position`; the interface's "no track" id for -1
-// (or any other negative position).
-QDBusObjectPath track_id(int position);
+// The id with `number`; the interface's "no track" id for -1 (or any other
+// negative number).
+QDBusObjectPath track_id(int number);
 
-// The position an id names, when it is one of the ids of a list of `count`
-// entries; nothing for the "no track" id, foreign paths and stale positions.
-std::optional<int> position_of(const QDBusObjectPath& id, int count);
+// The track ids of the entries of one list. When a list is loaded each
+// entry's id number is its position; an entry keeps its id while entries
+// move and go, so a client that cached it by id still finds the right one,
+// and a gone entry's id names nothing. Until something moves or goes the
+// ids cost nothing.
+//
+// `count` is the number of entries of the list as it is now; the id of a
+// position outside it is the "no track" id.
+class TrackIds {
+public:
+    // A new list: ids are positions again.
+    void reset();
+    // The entry at `position` went from a list that held `count_before`.
+    void remove(int position, int count_before);
+    // The entry at `from` now stands at `to`; the list holds `count`.
+    void move(int from, int to, int count);
 
-// The ids of a list of `count` entries, in list order. Built on each call:
-// a long list is never held twice.
-QList<QDBusObjectPath> track_ids(int count);
+    QDBusObjectPath id(int position, int count) const;
+    // The position an id names, when it is the id of one of the `count`
+    // entries; nothing for the "no track" id, foreign paths and ids of
+    // entries that went.
+    std::optional<int> position_of(const QDBusObjectPath& id, int count) const;
+    // The ids of all entries in list order, built on each call: a long list
+    // is never held twice.
+    QList<QDBusObjectPath> ids(int count) const;
+
+private:
+    bool is_spelled_out() const { return !m_number_at.empty(); }
+    void spell_out(int count);
+
+    std::vector<int> m_number_at;   // id number by position; empty: the position
+    std::vector<int> m_position_of; // position by id number; -1 once the entry went
+};
 
 // mpris:trackid, xesam:url and xesam:title of the entry at `position`; only
 // the "no track" id when the position is outside the list.
-QVariantMap metadata(const MediaControl& control, int position);
+QVariantMap metadata(const MediaControl& control, const TrackIds& ids, int position);
 
 } // namespace sonette::mpris

@@ -40,10 +40,14 @@ int screen_width_twips()
     return screen ? sonette::twips_from_pixels(screen->geometry().width()) : 0;
 }
 
-void announce_changes(const sonette::Player& player, sonette::MprisService& mpris)
+void announce_changes(const sonette::Player& player, const sonette::PlaylistModel& model,
+                      sonette::MprisService& mpris)
 {
     using sonette::MprisService;
     using sonette::Player;
+    using sonette::PlaylistModel;
+    QObject::connect(&model, &PlaylistModel::row_removed, &mpris, &MprisService::entry_removed);
+    QObject::connect(&model, &PlaylistModel::row_moved, &mpris, &MprisService::entry_moved);
     QObject::connect(&player, &Player::playing_changed, &mpris, &MprisService::playing_changed);
     QObject::connect(&player, &Player::repeat_changed, &mpris, &MprisService::repeat_changed);
     QObject::connect(&player, &Player::current_changed, &mpris, &MprisService::current_changed);
@@ -92,7 +96,7 @@ int main(int argc, char** argv)
         const bool media_control = mpris.start();
         logic.controller.finish_start_up([&program_dir] { setLink(program_dir); });
         if (media_control)
-            announce_changes(logic.player, mpris);
+            announce_changes(logic.player, logic.model, mpris);
     };
     constexpr int kLongestWaitForDrawing_ms = 250;
     QObject::connect(windows.strip(), &fm_player::first_painted, &app,

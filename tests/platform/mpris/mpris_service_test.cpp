@@ -392,7 +392,7 @@ TEST_F(MprisServiceTest, HooksSendPropertiesChanged)
         {"repeat_changed", [&] { control.repeating = true; service->repeat_changed(); },
          {{QStringLiteral("LoopStatus"), QStringLiteral("Track")}}},
         {"current_changed", [&] { control.current = 2; service->current_changed(); },
-         {{QStringLiteral("Metadata"), mpris::metadata(control, 2)}}},
+         {{QStringLiteral("Metadata"), mpris::metadata(control, mpris::TrackIds(), 2)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hook);
@@ -461,6 +461,93 @@ TEST_F(MprisServiceTest, ListChangeReplacesTheTrackListOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return replaced.messages.size() == 2; }, kSignalWaitMs));
 }
 
+// A moved entry leaves and comes back where it now stands, and a deleted one
+// leaves, each with the id it had: a client's cache by id stays right and
+// nothing else of the list is sent again.
+TEST_F(MprisServiceTest, RowChangesSendTheEntryThatChanged)
+{
+    start();
+    SignalRecorder removed;
+    SignalRecorder added;
+    SignalRecorder properties;
+    listen(kTrackList, QStringLiteral("TrackRemoved"), removed);
+    listen(kTrackList, QStringLiteral("TrackAdded"), added);
+    listen(kProperties, QStringLiteral("PropertiesChanged"), properties);
+    const auto id_of = [](const QDBusMessage& message) {
+        return message.arguments().value(0).value<QDBusObjectPath>();
+    };
+
+    // one 两只老虎 three -> three one 两只老虎
+    control.paths.move(2, 0);
+    control.names.move(2, 0);
+    service->entry_moved(2, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !added.messages.isEmpty(); }, kSignalWaitMs));
+    settle();
+    ASSERT_EQ(removed.messages.size(), 1);
+    EXPECT_EQ(id_of(removed.messages[0]), mpris::track_id(2));
+    ASSERT_EQ(added.messages.size(), 1);
+    const auto metadata = unwrap<QVariantMap>(added.messages[0].arguments().value(0));
+    EXPECT_EQ(track_path(metadata.value(QStringLiteral("mpris:trackid"))),
+              QStringLiteral("/org/sonette/Track/2"));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")), QStringLiteral("three.rm"));
+    EXPECT_EQ(added.messages[0].arguments().value(1).value<QDBusObjectPath>().path(), kNoTrack);
+    ASSERT_EQ(properties.messages.size(), 1);
+    EXPECT_EQ(properties_change(properties.messages[0]).interface, kTrackList);
+    EXPECT_THAT(properties_change(properties.messages[0]).invalidated,
+                ElementsAre(QStringLiteral("Tracks")));
+
+    // three one 两只老虎 -> three 两只老虎
+    removed.messages.clear();
+    control.paths.removeAt(1);
+    control.names.removeAt(1);
+    service->entry_removed(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !removed.messages.isEmpty(); }, kSignalWaitMs));
+    EXPECT_EQ(id_of(removed.messages[0]), mpris::track_id(0));
+    EXPECT_THAT(unwrap<QList<QDBusObjectPath>>(get(kTrackList, QStringLiteral("Tracks"))),
+                ElementsAre(mpris::track_id(2), mpris::track_id(1)));
+    const QDBusMessage reply =
+        call(kTrackList, QStringLiteral("GetTracksMetadata"),
+             {QVariant::fromValue(QList<QDBusObjectPath>{mpris::track_id(0), mpris::track_id(1)})});
+    const auto found = unwrap<QList<QVariantMap>>(reply.arguments().value(0));
+    ASSERT_EQ(found.size(), 1) << "the gone entry's id must name nothing";
+    EXPECT_EQ(found[0].value(QStringLiteral("xesam:title")), QStringLiteral("两只老虎 #2.wma"));
+}
+
+// Emptying the list by deleting entries tells that nothing can be played;
+// row changes inside a burst of list changes are left to the replaced list.
+TEST_F(MprisServiceTest, RowChangesOfAnEmptiedOrReplacedList)
+{
+    control.load({QStringLiteral("/music/only.mp3")});
+    start();
+    SignalRecorder properties;
+    SignalRecorder removed;
+    SignalRecorder replaced;
+    listen(kProperties, QStringLiteral("PropertiesChanged"), properties);
+    listen(kTrackList, QStringLiteral("TrackRemoved"), removed);
+    listen(kTrackList, QStringLiteral("TrackListReplaced"), replaced);
+
+    control.load({});
+    service->entry_removed(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return properties.messages.size() == 2; }, kSignalWaitMs));
+    settle();
+    ASSERT_EQ(removed.messages.size(), 1);
+    const PropertiesChange player = properties_change(properties.messages[1]);
+    EXPECT_EQ(player.interface, kPlayer);
+    EXPECT_EQ(player.changed.value(QStringLiteral("CanPlay")), false);
+
+    removed.messages.clear();
+    control.load(kThreeEntries);
+    service->list_changed();
+    control.paths.move(0, 2);
+    control.names.move(0, 2);
+    service->entry_moved(0, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !replaced.messages.isEmpty(); }, kSignalWaitMs));
+    settle();
+    EXPECT_TRUE(removed.messages.isEmpty());
+    EXPECT_THAT(unwrap<QList<QDBusObjectPath>>(replaced.messages[0].arguments().value(0)),
+                ElementsAre(mpris::track_id(1), mpris::track_id(2), mpris::track_id(0)));
+}
+
 // Hooks fired before the service is on the bus must send nothing.
 TEST_F(MprisServiceTest, HooksBeforeStartSendNothing)
 {
@@ -470,6 +557,10 @@ TEST_F(MprisServiceTest, HooksBeforeStartSendNothing)
     service->repeat_changed();
     service->current_changed();
     service->list_changed();
+    service->entry_moved(0, 1);
+    control.paths.removeAt(0);
+    control.names.removeAt(0);
+    service->entry_removed(0);
     start();
     settle();
     EXPECT_TRUE(recorder.messages.isEmpty());

@@ -12,14 +12,41 @@ namespace {
 // An id must lead back to its own position, at both ends of the list.
 TEST(MprisTracks, IdsLeadBackToTheirPositions)
 {
+    const mpris::TrackIds ids;
     for (int position : {0, 1, 9, 10, 99999}) {
         SCOPED_TRACE(position);
-        EXPECT_EQ(mpris::position_of(mpris::track_id(position), 100000), position);
+        EXPECT_EQ(ids.position_of(ids.id(position, 100000), 100000), position);
     }
     EXPECT_EQ(mpris::track_id(-1).path(), QStringLiteral("/org/mpris/MediaPlayer2/TrackList/NoTrack"));
-    EXPECT_EQ(mpris::track_ids(3),
+    EXPECT_EQ(ids.id(3, 3), mpris::track_id(-1));
+    EXPECT_EQ(ids.ids(3),
               (QList<QDBusObjectPath>{mpris::track_id(0), mpris::track_id(1), mpris::track_id(2)}));
-    EXPECT_TRUE(mpris::track_ids(0).isEmpty());
+    EXPECT_TRUE(ids.ids(0).isEmpty());
+}
+
+// An entry keeps its id while entries move and go, so a client's cache by
+// id stays right; a gone entry's id names nothing; a new list starts over.
+TEST(MprisTracks, IdsStayWithTheirEntries)
+{
+    mpris::TrackIds ids;
+    // a b c d e -> a c d e (b went) -> e a c d (e to the top) -> e c d a
+    ids.remove(1, 5);
+    ids.move(3, 0, 4);
+    ids.move(1, 3, 4);
+    const QList<QDBusObjectPath> expected{mpris::track_id(4), mpris::track_id(2),
+                                          mpris::track_id(3), mpris::track_id(0)};
+    EXPECT_EQ(ids.ids(4), expected);
+    for (int position = 0; position < 4; ++position) {
+        SCOPED_TRACE(position);
+        EXPECT_EQ(ids.position_of(expected[position], 4), position);
+    }
+    EXPECT_EQ(ids.position_of(mpris::track_id(1), 4), std::nullopt);
+    EXPECT_EQ(ids.position_of(mpris::track_id(5), 4), std::nullopt);
+    EXPECT_EQ(ids.id(4, 4), mpris::track_id(-1));
+
+    ids.reset();
+    EXPECT_EQ(ids.ids(2), (QList<QDBusObjectPath>{mpris::track_id(0), mpris::track_id(1)}));
+    EXPECT_EQ(ids.position_of(mpris::track_id(1), 2), 1);
 }
 
 // Ids we never handed out, or that the list has outgrown, name nothing.
@@ -37,9 +64,13 @@ TEST(MprisTracks, ForeignAndStaleIdsNameNoEntry)
         "/org/sonette/Tracks/1",
         "/org/other/Track/1",
     };
+    mpris::TrackIds moved;
+    moved.move(0, 2, 3);
     for (const char* path : paths) {
         SCOPED_TRACE(path);
-        EXPECT_EQ(mpris::position_of(QDBusObjectPath(QString::fromLatin1(path)), 3), std::nullopt);
+        const QDBusObjectPath id(QString::fromLatin1(path));
+        EXPECT_EQ(mpris::TrackIds().position_of(id, 3), std::nullopt);
+        EXPECT_EQ(moved.position_of(id, 3), std::nullopt);
     }
 }
 
@@ -50,7 +81,7 @@ TEST(MprisTracks, MetadataOutsideTheListIsNoTrack)
     control.load({QStringLiteral("/music/a.mp3")});
     for (int position : {-1, 1}) {
         SCOPED_TRACE(position);
-        const QVariantMap metadata = mpris::metadata(control, position);
+        const QVariantMap metadata = mpris::metadata(control, mpris::TrackIds(), position);
         EXPECT_EQ(metadata.size(), 1);
         EXPECT_EQ(metadata.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>(),
                   mpris::track_id(-1));
