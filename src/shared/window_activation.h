@@ -1,0 +1,53 @@
+// When a window of the program counts as activated or deactivated.
+//
+// Only a change between windows of this program counts: the focus moving to
+// another application leaves the window the program's last active one, so
+// that turning from there to another window of the program still
+// deactivates it, and coming back to it from there activates nothing.
+#pragma once
+
+namespace sonette {
+
+// Where the keyboard focus went.
+enum class FocusTarget {
+    ThisWindow,
+    OtherWindowOfProgram,
+    OtherApplication, // or no window at all
+};
+
+enum class ActivationChange { None, Activated, Deactivated };
+
+class WindowActivation {
+public:
+    // A window being shown becomes the active one.
+    void shown() { m_active = true; }
+    // A hidden window is no longer anybody's active window.
+    void hidden() { m_active = false; }
+
+    ActivationChange focus_moved(FocusTarget target)
+    {
+        switch (target) {
+        case FocusTarget::ThisWindow:
+            if (m_active)
+                return ActivationChange::None;
+            m_active = true;
+            return ActivationChange::Activated;
+        case FocusTarget::OtherWindowOfProgram:
+            if (!m_active)
+                return ActivationChange::None;
+            m_active = false;
+            return ActivationChange::Deactivated;
+        case FocusTarget::OtherApplication:
+            return ActivationChange::None;
+        }
+        return ActivationChange::None;
+    }
+
+    // The program's last active window.
+    bool is_active() const { return m_active; }
+
+private:
+    bool m_active = false;
+};
+
+} // namespace sonette
