@@ -102,7 +102,7 @@ AboutBox::Reaction AboutBox::focus_moved(FocusTarget target, qint64 now_ms)
         return Reaction::None;
     case ActivationChange::Activated:
         m_fill.start(now_ms);
-        return Reaction::None;
+        return Reaction::Fill;
     case ActivationChange::Deactivated:
         m_fill.stop();
         m_activation.hidden();

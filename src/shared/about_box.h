@@ -45,7 +45,7 @@ private:
 
 class AboutBox {
 public:
-    enum class Reaction { None, Hide };
+    enum class Reaction { None, Fill, Hide };
 
     AboutBox(QString program_dir, ProcessLauncher& launcher);
 
@@ -58,8 +58,9 @@ public:
 
     // The window is shown (again): it is the active window and fills its bar.
     void shown(qint64 now_ms);
-    // Activating it again fills the bar again; another window of the program
-    // becoming active stops the fill and hides the window (it stays loaded).
+    // Activating it again fills the bar again (Fill); another window of the
+    // program becoming active stops the fill and hides the window (Hide; it
+    // stays loaded).
     [[nodiscard]] Reaction focus_moved(FocusTarget target, qint64 now_ms);
     BarFill& fill() { return m_fill; }
     const BarFill& fill() const { return m_fill; }

@@ -157,6 +157,14 @@ TEST_F(AboutBoxTest, ActivationFillsDeactivationHides)
     about.shown(40000);
     EXPECT_TRUE(about.fill().is_running());
     EXPECT_EQ(about.fill().value(), 1);
+
+    // Shown but left for another application, then for the strip, then
+    // activated again: hidden, and filled again from empty.
+    (void)about.fill().step(50000);
+    EXPECT_EQ(about.focus_moved(FocusTarget::OtherApplication, 50100), AboutBox::Reaction::None);
+    EXPECT_EQ(about.focus_moved(FocusTarget::OtherWindowOfProgram, 50200), AboutBox::Reaction::Hide);
+    EXPECT_EQ(about.focus_moved(FocusTarget::ThisWindow, 50300), AboutBox::Reaction::Fill);
+    EXPECT_EQ(about.fill().value(), 1);
 }
 
 } // namespace
