@@ -284,5 +284,48 @@ TEST(HelpTextBox, FollowsTheWindowNeverNegative)
     }
 }
 
+// Catches a shipped tips or help file that breaks its own format: a comma
+// that splits a tip, a quote that cuts the help short, LF-only lines, or a
+// build that does not put the files into the program directory.
+TEST(ShippedFiles, TipsAndHelpKeepTheirForm)
+{
+    const QString program_dir = QStringLiteral(SONETTE_PROGRAM_DIR);
+    for (const char* name : {kTipsFileName, kHelpFileName}) {
+        SCOPED_TRACE(name);
+        QFile source(QStringLiteral(SONETTE_SOURCE_DIR "/data/") + QString::fromLatin1(name));
+        QFile copy(QDir(program_dir).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << "not in the program directory";
+        const QByteArray bytes = source.readAll();
+        EXPECT_EQ(copy.readAll(), bytes);
+        EXPECT_TRUE(QByteArrayView(bytes).isValidUtf8());
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n")) << "every line ends in CR LF";
+    }
+
+    FakeSettingsStore settings;
+    FakeMessageBox messages;
+    TipsBrowser tips(settings, messages, program_dir);
+    tips.load();
+    QFile tips_file(QDir(program_dir).filePath(QString::fromLatin1(kTipsFileName)));
+    ASSERT_TRUE(tips_file.open(QIODevice::ReadOnly));
+    const QByteArray tips_bytes = tips_file.readAll();
+    EXPECT_FALSE(tips_bytes.contains('"'));
+    EXPECT_EQ(tips.tip_count(), tips_bytes.count("\r\n")) << "one tip a line";
+    EXPECT_GT(tips.tip_count(), 10);
+
+    HelpPage help(messages, program_dir);
+    help.load();
+    EXPECT_TRUE(messages.shown.empty());
+    QFile help_file(QDir(program_dir).filePath(QString::fromLatin1(kHelpFileName)));
+    ASSERT_TRUE(help_file.open(QIODevice::ReadOnly));
+    QString whole = QString::fromUtf8(help_file.readAll()).trimmed();
+    ASSERT_TRUE(whole.startsWith(u'"') && whole.endsWith(u'"'));
+    whole = whole.mid(1, whole.size() - 2);
+    EXPECT_FALSE(whole.contains(u'"')) << "a quote inside would end the help text";
+    whole.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    EXPECT_EQ(help.text(), whole) << "the help is the whole file";
+}
+
 } // namespace
 } // namespace sonette
