@@ -1,7 +1,7 @@
 #include "player/fm_help.h"
 
 #include "controls/twips.h"
-#include "shared/window_focus.h"
+#include "shared/window_placement.h"
 
 #include <QPlainTextEdit>
 

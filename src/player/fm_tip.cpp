@@ -3,7 +3,7 @@
 #include "controls/MyProgressBar.h"
 #include "platform/window_effects.h"
 #include "controls/twips.h"
-#include "shared/window_focus.h"
+#include "shared/window_placement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -104,7 +104,7 @@ void fm_tip::focus_changed()
 {
     if (!isVisible())
         return;
-    const FocusTarget target = focus_target(this, m_effects.foreground_window());
+    const FocusTarget target = focus_target(WindowRole::Tips, m_effects.foreground_window());
     if (m_browser.focus_moved(target) == TipsBrowser::Reaction::Close)
         close();
 }

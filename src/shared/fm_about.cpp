@@ -3,7 +3,7 @@
 #include "controls/MyValue.h"
 #include "platform/window_effects.h"
 #include "controls/twips.h"
-#include "shared/window_focus.h"
+#include "shared/window_placement.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -80,7 +80,7 @@ void fm_about::focus_changed()
 {
     if (!isVisible())
         return;
-    const FocusTarget target = focus_target(this, m_effects.foreground_window());
+    const FocusTarget target = focus_target(WindowRole::About, m_effects.foreground_window());
     switch (m_about.focus_moved(target, m_clock.elapsed())) {
     case AboutBox::Reaction::None:
         break;

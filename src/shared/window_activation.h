@@ -6,6 +6,10 @@
 // deactivates it, and coming back to it from there activates nothing.
 #pragma once
 
+#include "platform/window_role.h"
+
+#include <optional>
+
 namespace sonette {
 
 // Where the keyboard focus went.
@@ -14,6 +18,15 @@ enum class FocusTarget {
     OtherWindowOfProgram,
     OtherApplication, // or no window at all
 };
+
+// Where the focus is, as seen from the window of role `own`, given the
+// program's foreground window (none when the focus is in another application).
+inline FocusTarget focus_target(WindowRole own, std::optional<WindowRole> foreground)
+{
+    if (!foreground)
+        return FocusTarget::OtherApplication;
+    return *foreground == own ? FocusTarget::ThisWindow : FocusTarget::OtherWindowOfProgram;
+}
 
 enum class ActivationChange { None, Activated, Deactivated };
 

@@ -8,7 +8,6 @@
 #include "fake_message_box.h"
 #include "fake_settings_store.h"
 #include "fake_window_effects.h"
-#include "platform/qt_window_effects.h"
 #include "shared/qt_printers.h"
 
 #include <QCheckBox>
@@ -43,7 +42,7 @@ protected:
         tip = new fm_tip(settings, messages, effects, dir.path());
         return tip;
     }
-    void focus_moves_to(WindowId foreground)
+    void focus_moves_to(std::optional<WindowRole> foreground)
     {
         effects.foreground = foreground;
         emit qApp->focusWindowChanged(nullptr);
@@ -130,10 +129,9 @@ TEST_F(FmTipTest, SingleTip)
 TEST_F(FmTipTest, AutoHideClosesForAnotherWindowOfTheProgram)
 {
     write("SN_Tips.txt", "one\r\n");
-    QWidget strip;
 
     open_tips()->show();
-    focus_moves_to(window_id(&strip));
+    focus_moves_to(WindowRole::Player);
     EXPECT_TRUE(tip->isVisible()) << "no mark, no auto-hide";
     tip->close();
     unloaded();
@@ -142,10 +140,10 @@ TEST_F(FmTipTest, AutoHideClosesForAnotherWindowOfTheProgram)
     open_tips()->show();
     tip->mark_auto_hide();
     EXPECT_EQ(tip->windowTitle(), "你知道吗？（自动隐藏）");
-    focus_moves_to(window_id(tip));
-    focus_moves_to(0);
+    focus_moves_to(WindowRole::Tips);
+    focus_moves_to(std::nullopt);
     EXPECT_TRUE(tip->isVisible()) << "another application does not count";
-    focus_moves_to(window_id(&strip));
+    focus_moves_to(WindowRole::Player);
     EXPECT_FALSE(tip->isVisible());
     EXPECT_EQ(tips_setting(), "True");
     unloaded();
@@ -159,8 +157,7 @@ TEST_F(FmTipTest, HiddenLoadWithTheBoxTicked)
     open_tips()->tick_no_auto_show();
     EXPECT_FALSE(tip->isVisible());
     EXPECT_TRUE(tip->no_auto_show_box()->isChecked());
-    QWidget strip;
-    focus_moves_to(window_id(&strip));
+    focus_moves_to(WindowRole::Player);
     EXPECT_FALSE(tip.isNull());
     EXPECT_EQ(tips_setting(), "<absent>");
     tip->show();

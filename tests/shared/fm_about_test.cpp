@@ -5,7 +5,6 @@
 #include "controls/MyValue.h"
 #include "fake_process_launcher.h"
 #include "fake_window_effects.h"
-#include "platform/qt_window_effects.h"
 #include "shared/qt_printers.h"
 
 #include <QDir>
@@ -32,7 +31,7 @@ protected:
     }
     ~FmAboutTest() override { delete window.data(); }
 
-    void focus_moves_to(WindowId foreground)
+    void focus_moves_to(std::optional<WindowRole> foreground)
     {
         effects.foreground = foreground;
         emit qApp->focusWindowChanged(nullptr);
@@ -76,12 +75,11 @@ TEST_F(FmAboutTest, FillsOnShowingHidesOnDeactivation)
     EXPECT_EQ(window->value_bar()->value(), 10000);
 
     // To another application: nothing happens.
-    focus_moves_to(0);
+    focus_moves_to(std::nullopt);
     EXPECT_TRUE(window->isVisible());
     // To another window of the program: hidden, loaded, not filling.
-    QWidget strip;
     window->show();
-    focus_moves_to(window_id(&strip));
+    focus_moves_to(WindowRole::Player);
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->is_filling());
     EXPECT_FALSE(window.isNull());
