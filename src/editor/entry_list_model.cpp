@@ -20,7 +20,6 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
         return m_source.text(index.row());
     case SelectedRole:

@@ -1,0 +1,44 @@
+// Setwright: the composition root of the editor.
+#include "editor/editor.h"
+#include "editor/editor_windows.h"
+#include "editor/fm_editor.h"
+#include "platform/qmessage_box.h"
+#include "platform/qsettings_store.h"
+#include "platform/system_clock.h"
+#include "shared/list_chooser.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    // The editor's window closes only through its close question; the
+    // chooser may be the only window for a while.
+    QApplication::setQuitOnLastWindowClosed(false);
+    using namespace sonette;
+
+    QSettingsStore settings;
+    QMessageBoxShower messages;
+    SystemClock clock;
+    const QString program_dir = QCoreApplication::applicationDirPath();
+    const QString command_line = command_line_text(QCoreApplication::arguments().mid(1));
+
+    EditorWindows windows;
+    Editor editor({settings, messages, clock}, windows, program_dir, command_line);
+    windows.create_editor(editor);
+    fm_editor& window = *windows.editor_window();
+
+    // Every other window goes with the program, without its close steps.
+    auto end = [] { QCoreApplication::exit(0); };
+    QObject::connect(&editor, &Editor::end_program, &app, end, Qt::QueuedConnection);
+    QObject::connect(&window, &fm_editor::close_accepted, &app, end, Qt::QueuedConnection);
+
+    window.show();
+    window.place_centred();
+    // The list is settled once the window is up, so the chooser stands above it.
+    QTimer::singleShot(0, &editor, [&editor] { editor.start(); });
+    const int status = QApplication::exec();
+    windows.destroy_windows();
+    return status;
+}
