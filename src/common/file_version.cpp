@@ -1,6 +1,11 @@
 // Reads file versions from ELF package notes and PE version resources, by offset, without loading whole files.
 #include "common/file_version.h"
 
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -343,119 +348,6 @@ std::optional<FileVersion> fixed_file_version(const Bytes& block)
                          static_cast<std::uint16_t>(least >> 16), static_cast<std::uint16_t>(least & 0xffff) };
 }
 
-// --- JSON -----------------------------------------------------------------
-
-// Just enough JSON to find one string member of the top-level object; nested
-// values are skipped.
-class JsonScanner {
-public:
-    explicit JsonScanner(const std::string& text) : m_text(text) {}
-
-    std::optional<std::string> string_member(const std::string& wanted)
-    {
-        skip_blanks();
-        if (!take('{'))
-            return std::nullopt;
-        skip_blanks();
-        if (take('}'))
-            return std::nullopt;
-        while (true) {
-            skip_blanks();
-            auto name = string();
-            skip_blanks();
-            if (!name || !take(':'))
-                return std::nullopt;
-            skip_blanks();
-            if (peek() == '"') {
-                auto value = string();
-                if (!value)
-                    return std::nullopt;
-                if (*name == wanted)
-                    return value;
-            } else if (!skip_value()) {
-                return std::nullopt;
-            }
-            skip_blanks();
-            if (take('}'))
-                return std::nullopt;
-            if (!take(','))
-                return std::nullopt;
-        }
-    }
-
-private:
-    char peek() const { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
-    bool take(char c)
-    {
-        if (peek() != c)
-            return false;
-        ++m_at;
-        return true;
-    }
-    void skip_blanks()
-    {
-        while (m_at < m_text.size() && std::strchr(" \t\r\n", m_text[m_at]))
-            ++m_at;
-    }
-
-    std::optional<std::string> string()
-    {
-        if (!take('"'))
-            return std::nullopt;
-        std::string out;
-        while (m_at < m_text.size()) {
-            const char c = m_text[m_at++];
-            if (c == '"')
-                return out;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (m_at >= m_text.size())
-                return std::nullopt;
-            const char e = m_text[m_at++];
-            switch (e) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'u':
-                // A version never needs one; keep the text as written.
-                out += "\\u";
-                break;
-            default: out += e; break;
-            }
-        }
-        return std::nullopt;
-    }
-
-    // Numbers, literals, arrays and objects, with strings inside them.
-    bool skip_value()
-    {
-        int depth = 0;
-        while (m_at < m_text.size()) {
-            const char c = peek();
-            if (c == '"') {
-                if (!string())
-                    return false;
-                continue;
-            }
-            if (depth == 0 && (c == ',' || c == '}'))
-                return true;
-            if (c == '{' || c == '[')
-                ++depth;
-            if (c == '}' || c == ']')
-                --depth;
-            ++m_at;
-        }
-        return false;
-    }
-
-    const std::string& m_text;
-    std::size_t m_at = 0;
-};
-
 } // namespace
 
 std::string format_file_version(const FileVersion& version)
@@ -492,7 +384,15 @@ std::optional<FileVersion> parse_dotted_version(const std::string& text)
 
 std::optional<std::string> package_json_version(const std::string& json)
 {
-    return JsonScanner(json).string_member("version");
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonValue version = document.object().value(QLatin1String("version"));
+    if (!version.isString())
+        return std::nullopt;
+    return version.toString().toStdString();
 }
 
 std::optional<FileVersion> read_file_version(const std::string& path)

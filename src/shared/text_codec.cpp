@@ -5,8 +5,8 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 namespace sonette {
 
@@ -23,71 +23,6 @@ constexpr const char* cp936_charset = "GB18030";
 bool starts_with_utf8_bom(QByteArrayView bytes)
 {
     return bytes.startsWith(QByteArrayView(utf8_bom, utf8_bom_size));
-}
-
-bool is_continuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
-
-// The length of the valid UTF-8 sequence that begins with the non-ASCII byte
-// at p, or 0: no overlong forms, no surrogates, nothing above U+10FFFF, no
-// sequence cut off by the end.
-qsizetype valid_sequence_length(const unsigned char* p, const unsigned char* end)
-{
-    const unsigned char lead = *p;
-    qsizetype length = 0;
-    unsigned char second_min = 0x80;
-    unsigned char second_max = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            second_min = 0xA0; // overlong below U+0800
-        if (lead == 0xED)
-            second_max = 0x9F; // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            second_min = 0x90; // overlong below U+10000
-        if (lead == 0xF4)
-            second_max = 0x8F; // above U+10FFFF
-    } else {
-        return 0; // a continuation byte, an overlong lead, or 0xF5 and up
-    }
-    if (end - p < length || p[1] < second_min || p[1] > second_max)
-        return 0;
-    for (qsizetype i = 2; i < length; ++i) {
-        if (!is_continuation(p[i]))
-            return 0;
-    }
-    return length;
-}
-
-// Checks without decoding, eight ASCII bytes at a time, because a list is
-// decoded field by field afterwards.
-bool is_valid_utf8(QByteArrayView bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = p + bytes.size();
-    constexpr quint64 high_bits = 0x8080808080808080ull;
-    while (p < end) {
-        quint64 word;
-        while (end - p >= 8 && (std::memcpy(&word, p, 8), (word & high_bits) == 0))
-            p += 8;
-        if (p == end)
-            break;
-        if (*p < 0x80) {
-            ++p;
-            continue;
-        }
-        const qsizetype length = valid_sequence_length(p, end);
-        if (length == 0)
-            return false;
-        p += length;
-    }
-    return true;
 }
 
 // The byte-order mark has been dealt with by then: a (second) one left at the
@@ -190,9 +125,9 @@ QByteArray encode_gb18030(const QString& text)
 TextEncoding detect_encoding(QByteArrayView bytes)
 {
     if (starts_with_utf8_bom(bytes))
-        return is_valid_utf8(bytes.sliced(utf8_bom_size)) ? TextEncoding::Utf8WithBom
-                                                           : TextEncoding::Cp936;
-    return is_valid_utf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Cp936;
+        return bytes.sliced(utf8_bom_size).isValidUtf8() ? TextEncoding::Utf8WithBom
+                                                         : TextEncoding::Cp936;
+    return bytes.isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp936;
 }
 
 DecodedText decode_text(QByteArrayView bytes)

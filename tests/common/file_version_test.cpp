@@ -81,6 +81,22 @@ TEST_F(FileVersionTest, NoteFoundWithoutSectionHeaders)
     EXPECT_EQ(version_of(path), "3.0.0.49");
 }
 
+// Catches passing JSON escapes of the note through undecoded: a version
+// written as "\u0033.1" is 3.1.
+TEST_F(FileVersionTest, EscapedVersionInTheNoteIsDecoded)
+{
+    const QString path = copy_with(QStringLiteral(SNCOMMON_LIBRARY_FILE), "escaped.so", [](QByteArray& elf) {
+        // Same length, so the note's sizes still hold.
+        const QByteArray plain = R"("version":"3.0.0.49")";
+        const QByteArray escaped = R"("version":"\u0033.1")";
+        ASSERT_EQ(plain.size(), escaped.size());
+        const qsizetype at = elf.indexOf(plain);
+        ASSERT_GE(at, 0);
+        elf.replace(at, plain.size(), escaped);
+    });
+    EXPECT_EQ(version_of(path), "3.1.0.0");
+}
+
 struct PeCase {
     const char* file;
     const char* expected;
@@ -184,6 +200,8 @@ TEST(PackageJsonVersion, Table)
         { R"( { "version" : "1.2" , "os":"debian" } )", "1.2" },
         { R"({"deps":{"version":"9"},"list":[1,{"a":"]"}],"version":"4.5"})", "4.5" },
         { R"({"name":"a\"b","version":"7"})", "7" },
+        { R"({"version":"3.0\u002e0.265"})", "3.0.0.265" },
+        { R"({"version":"\u0031.\u0032","name":"\u58f0"})", "1.2" },
         { R"({"version":3})", std::nullopt },
         { R"({"name":"sonette"})", std::nullopt },
         { R"(["version","3"])", std::nullopt },
