@@ -71,6 +71,7 @@ LoadOutcome Editor::load_ps(const QString& list_path)
             outcome = LoadOutcome::Missing; // created by the first save
             break;
         case ReadStatus::Unreadable:
+        case ReadStatus::NotText:
             qCWarning(lcEditor) << file.error;
             unreadable = file.error;
             outcome = LoadOutcome::Unusable;

@@ -2,6 +2,8 @@
 // UI thread through its wakeup callback.
 #include "platform/mpv_playback.h"
 
+#include "platform/logging.h"
+
 #include <mpv/client.h>
 
 #include <QFile>
@@ -201,7 +203,7 @@ MpvPlayback::MpvPlayback(QObject* parent)
 }
 
 MpvPlayback::MpvPlayback(const MpvPlaybackOptions& options, QObject* parent)
-    : QObject(parent)
+    : QObject(parent), m_audio_output(options.audio_output), m_library(options.library)
 {
     // libmpv refuses to start under another numeric locale. Set here, on the
     // UI thread before the worker exists, because setlocale is not safe
@@ -244,6 +246,7 @@ void MpvPlayback::set_clip(const QString& full_path)
     ++m_clip_serial;
     m_clip_entry = 0;
     const QFileInfo file(full_path);
+    m_clip_path = file.absoluteFilePath();
     if (const QString reason = unplayable_reason(file); !reason.isEmpty()) {
         stop_sounding();
         fail_later(reason);
@@ -284,6 +287,8 @@ void MpvPlayback::finish_loading()
         shut_down_handle();
         m_engine = Engine::Failed;
         m_engine_error = m_loaded.error;
+        qCWarning(lc_playback).noquote()
+            << "the playback engine" << m_library << "cannot be used:" << m_engine_error;
         if (m_pending_clip) {
             m_pending_clip.reset();
             fail_later(m_engine_error);
@@ -392,6 +397,7 @@ void MpvPlayback::handle_event(const mpv_event& event)
         const bool had_clip = m_clip_entry != 0;
         m_engine = Engine::Failed;
         m_engine_error = QStringLiteral("the playback engine has stopped");
+        qCWarning(lc_playback).noquote() << m_engine_error;
         m_clip_entry = 0;
         shut_down_handle();
         if (had_clip && m_listener != nullptr)
@@ -413,11 +419,14 @@ void MpvPlayback::handle_end_file(const mpv_event& event)
     switch (end.reason) {
     case MPV_END_FILE_REASON_EOF:
         m_clip_entry = 0;
+        m_audio_output_failure_logged = false;
         if (m_listener != nullptr)
             m_listener->clip_ended();
         return;
     case MPV_END_FILE_REASON_ERROR:
         m_clip_entry = 0;
+        if (end.error == MPV_ERROR_AO_INIT_FAILED)
+            log_audio_output_failure(error_text(end.error));
         if (m_listener != nullptr)
             m_listener->clip_failed(error_text(end.error));
         return;
@@ -434,6 +443,19 @@ void MpvPlayback::handle_end_file(const mpv_event& event)
     case MPV_END_FILE_REASON_QUIT:
         return;
     }
+}
+
+// "Nothing plays" is otherwise all a wrong or busy audio output leaves: the
+// log names the output and the clip it failed on, once until a clip plays.
+void MpvPlayback::log_audio_output_failure(const QString& reason)
+{
+    if (m_audio_output_failure_logged)
+        return;
+    m_audio_output_failure_logged = true;
+    const QString output = m_audio_output.isEmpty() ? QStringLiteral("(libmpv's choice)")
+                                                    : m_audio_output;
+    qCWarning(lc_playback).noquote() << "the audio output" << output << "cannot be opened for"
+                                     << m_clip_path << "-" << reason;
 }
 
 QString MpvPlayback::error_text(int error) const

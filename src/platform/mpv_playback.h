@@ -87,10 +87,17 @@ private:
     void drain_events();
     void handle_event(const mpv_event& event);
     void handle_end_file(const mpv_event& event);
+    void log_audio_output_failure(const QString& reason);
     QString error_text(int error) const;
     void shut_down_handle();
 
     Listener* m_listener = nullptr;
+    // For the log: the audio output asked for (empty: libmpv's choice) and
+    // the library file.
+    QString m_audio_output;
+    QString m_library;
+    // The failing audio output is logged once, not for every clip it fails.
+    bool m_audio_output_failure_logged = false;
 
     std::thread m_loader;
     Loaded m_loaded;
@@ -105,6 +112,8 @@ private:
     bool m_paused = true;
     // The clip waiting for the engine, absolute path.
     std::optional<QString> m_pending_clip;
+    // The clip set last, absolute path, for the log.
+    QString m_clip_path;
     // Counts set_clip() calls, so that a queued failure of an older clip is
     // dropped.
     std::uint64_t m_clip_serial = 0;

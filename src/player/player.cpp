@@ -1,5 +1,7 @@
 #include "player/player.h"
 
+#include "platform/logging.h"
+
 #include <utility>
 
 namespace sonette {
@@ -136,7 +138,9 @@ void Player::clip_ended()
 // as success would cycle through the list for ever.
 void Player::clip_failed(const QString& reason)
 {
-    (void)reason;
+    const int current = m_model.current();
+    const QString clip = current >= 0 && current < m_model.count() ? m_model.path(current) : QString();
+    qCWarning(lc_playback).noquote() << "cannot play" << clip << "-" << reason;
     ++m_failures_in_a_row;
     if (m_failures_in_a_row >= m_model.count())
         return;

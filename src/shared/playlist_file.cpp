@@ -1,6 +1,7 @@
 // Reading list files into completed full paths.
 #include "shared/playlist_file.h"
 
+#include "platform/logging.h"
 #include "shared/field_reader.h"
 
 #include <QFile>
@@ -122,6 +123,13 @@ ListFileBytes read_list_file_bytes(const QString& file_path)
     if (file.error() != QFileDevice::NoError)
         return fail(ReadStatus::Unreadable, QStringLiteral("无法读取播放列表文件“%1”：%2")
                                                 .arg(file_path, file.errorString()));
+    // A list is text; a NUL byte means a song, an image or a program, whose
+    // bytes would otherwise be read as thousands of made-up entries.
+    if (result.bytes.contains('\0')) {
+        result.bytes.clear();
+        return fail(ReadStatus::NotText,
+                    QStringLiteral("“%1”含有空字节，不是文本的播放列表文件").arg(file_path));
+    }
     return result;
 }
 
@@ -132,8 +140,11 @@ PlaylistReadResult read_playlist_file(const QString& file_path, const QString& p
     PlaylistReadResult result;
     result.status = file.status;
     result.error = std::move(file.error);
-    if (result.status == ReadStatus::Ok)
-        result.entries = parse_playlist(file.bytes, program_dir, style);
+    if (result.status != ReadStatus::Ok) {
+        qCWarning(lc_lists).noquote() << "cannot read the list:" << result.error;
+        return result;
+    }
+    result.entries = parse_playlist(file.bytes, program_dir, style);
     return result;
 }
 

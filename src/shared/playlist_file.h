@@ -19,6 +19,7 @@ enum class ReadStatus {
     Ok,
     Missing,    // no file of that name
     Unreadable, // it exists but is not a readable regular file
+    NotText,    // it holds NUL bytes, which no list has (a song, an image, ...)
 };
 
 struct PlaylistReadResult {
@@ -33,8 +34,8 @@ struct ListFileBytes {
     QString error; // for people, when status is not Ok
 };
 
-// The whole content of a list file, with the same Missing and Unreadable
-// cases as read_playlist_file (which reads through it).
+// The whole content of a list file, with the same Missing, Unreadable and
+// NotText cases as read_playlist_file (which reads through it); not logged.
 [[nodiscard]] ListFileBytes read_list_file_bytes(const QString& file_path);
 
 // Empty fields and fields that begin with a blank (space or tab; only a
@@ -47,7 +48,9 @@ struct ListFileBytes {
 // Reads the whole file and parses it. Missing: no file (or a dangling link)
 // of that name. Unreadable, with error naming the file: a directory, a pipe or
 // device (which could block the reader), or a file that cannot be opened or
-// read. Returns at once in every case.
+// read. NotText, with error naming the file: the file holds a NUL byte, so it
+// is not parsed. Every outcome but Ok is logged (sonette.lists). Returns at
+// once in every case.
 [[nodiscard]] PlaylistReadResult read_playlist_file(const QString& file_path,
                                                     const QString& program_dir, PathStyle style);
 

@@ -153,13 +153,15 @@ TEST_F(EditorTest, FailedSaveIsReportedAndNotLogged)
 }
 
 // Catches an empty save over a list that exists but could not be read: a
-// folder or a pipe of that name, or (without root's rights) a file without
-// read permission.
+// folder or a pipe of that name, a song given a list's name (it holds NUL
+// bytes), or (without root's rights) a file without read permission.
 TEST_F(EditorTest, UnreadableListIsNeverSavedOver)
 {
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.lst")));
     ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.lst")).constData(), 0600), 0);
-    QStringList names{"folder.lst", "pipe.lst"};
+    const QByteArray song("ID3\x04\x00\x00\x00\x00\x00\x0A\xFF\xFB\x90\x64\x00\x00", 16);
+    write("song.lst", song);
+    QStringList names{"folder.lst", "pipe.lst", "song.lst"};
     if (geteuid() != 0) {
         write("locked.lst", "/m/a.mp3\r\n");
         ASSERT_EQ(chmod(QFile::encodeName(path("locked.lst")).constData(), 0200), 0);
@@ -179,6 +181,7 @@ TEST_F(EditorTest, UnreadableListIsNeverSavedOver)
     }
     EXPECT_TRUE(QFileInfo(path("folder.lst")).isDir());
     EXPECT_EQ(QFileInfo(path("pipe.lst")).isFile(), false);
+    EXPECT_EQ(read("song.lst"), song);
     if (names.contains("locked.lst")) {
         chmod(QFile::encodeName(path("locked.lst")).constData(), 0600);
         EXPECT_EQ(read("locked.lst"), QByteArray("/m/a.mp3\r\n"));

@@ -31,7 +31,10 @@ public:
 
     void finish_clip() { m_listener->clip_ended(); }
     void open_clip() { m_listener->clip_opened(); }
-    void fail_clip() { m_listener->clip_failed(QStringLiteral("cannot play ") + clip); }
+    void fail_clip(const QString& reason = QStringLiteral("not a media file"))
+    {
+        m_listener->clip_failed(reason);
+    }
     // Reports the failure of every unplayable clip set, as the event loop of
     // a real component would, until the listener stops setting such clips.
     int deliver_failures()

@@ -2,6 +2,7 @@
 #include "player/player.h"
 
 #include "fake_playback.h"
+#include "log_capture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -240,6 +241,20 @@ TEST_F(PlayerTest, OpenedThenFailedClipsStillStop)
     }
     EXPECT_EQ(failures, 3);
     EXPECT_EQ(model.current(), 2);
+}
+
+// Catches a failure that leaves nothing to go on: the clip that cannot be
+// played is logged with its file and the component's reason.
+TEST_F(PlayerTest, FailedClipIsLoggedWithItsFileAndReason)
+{
+    load(3);
+    model.set_current(1);
+    const LogCapture log;
+    playback.fail_clip(QStringLiteral("unknown codec"));
+    const QStringList warnings = log.warnings("sonette.playback");
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings.first().contains(clip(1)));
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("unknown codec")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Reading list files: parsing bytes into entries, and opening the file.
 #include "shared/playlist_file.h"
 
+#include "log_capture.h"
 #include "qt_printers.h"
 
 #include <gtest/gtest.h>
@@ -144,14 +145,56 @@ TEST_F(ReadPlaylistFileTest, MissingFileIsMissing)
     EXPECT_TRUE(result.entries.paths.empty());
 }
 
-// A directory named like a list must not be taken for an empty list.
+// A directory named like a list must not be taken for an empty list, and
+// the refusal leaves a line in the log that names it.
 TEST_F(ReadPlaylistFileTest, DirectoryIsUnreadableWithAnErrorText)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(u"dir.lst"_qs));
+    const LogCapture log;
     const PlaylistReadResult result =
         read_playlist_file(path(u"dir.lst"_qs), m_dir.path(), PathStyle::Posix);
     EXPECT_EQ(result.status, ReadStatus::Unreadable);
     EXPECT_TRUE(result.error.contains(path(u"dir.lst"_qs)));
+    ASSERT_EQ(log.warnings("sonette.lists").size(), 1);
+    EXPECT_TRUE(log.warnings("sonette.lists").first().contains(path(u"dir.lst"_qs)));
+}
+
+QByteArray utf16_bytes(const QString& text)
+{
+    return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+}
+
+struct NotTextCase {
+    const char* name;
+    QByteArray bytes;
+};
+
+// Catches reading a song or another binary file as a list (thousands of
+// made-up entries): a file that holds a NUL byte anywhere is not text, is not
+// parsed, and the log names it.
+TEST_F(ReadPlaylistFileTest, FileWithNulBytesIsNotText)
+{
+    const NotTextCase cases[] = {
+        // The start of an mp3: an ID3v2 header, then a frame header.
+        {"song.mp3", bytes_of("ID3\x04\x00\x00\x00\x00\x01\x76TIT2\x00\x00\x00\x05\x00\x00"
+                              "\x03Song\xFF\xFB\x90\x64\x00\x00\x00\x00")},
+        // A list that is text but for one NUL at its very end.
+        {"tail.lst", bytes_of("/music/a.mp3\r\n/music/b.mp3\r\n\x00")},
+        // A list written in UTF-16, which the reader does not read.
+        {"wide.lst", utf16_bytes(u"/music/a.mp3\r\n"_qs)},
+    };
+    for (const NotTextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QString::fromLatin1(c.name));
+        write(QString::fromLatin1(c.name), c.bytes);
+        const LogCapture log;
+        const PlaylistReadResult result = read_playlist_file(file, m_dir.path(), PathStyle::Posix);
+        EXPECT_EQ(result.status, ReadStatus::NotText);
+        EXPECT_TRUE(result.entries.paths.empty());
+        EXPECT_TRUE(result.error.contains(file));
+        ASSERT_EQ(log.warnings("sonette.lists").size(), 1);
+        EXPECT_TRUE(log.warnings("sonette.lists").first().contains(file));
+    }
 }
 
 // Reading a pipe would block until some writer closes it.

@@ -2,6 +2,8 @@
 // test time.
 #include "platform/mpv_playback.h"
 
+#include "log_capture.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -371,11 +373,13 @@ TEST_F(MpvPlaybackTest, UnplayableClipAfterAPlayingOneReportsOnlyItsFailure)
     EXPECT_EQ(recorder.events, (QStringList{"opened", "failed"}));
 }
 
-// Without libmpv every clip fails, later ones too, from the event loop.
+// Without libmpv every clip fails, later ones too, from the event loop; the
+// log names the library once.
 TEST_F(MpvPlaybackTest, MissingLibraryFailsEveryClip)
 {
     MpvPlaybackOptions options = untimed();
     options.library = QStringLiteral("libmpv-missing.so.2");
+    const LogCapture log;
     MpvPlayback playback(options);
     Recorder recorder;
     playback.set_listener(&recorder);
@@ -387,6 +391,34 @@ TEST_F(MpvPlaybackTest, MissingLibraryFailsEveryClip)
     ASSERT_TRUE(wait_until([&] { return recorder.count("failed") == 2; }));
     EXPECT_EQ(recorder.events, (QStringList{"failed", "failed"}));
     EXPECT_FALSE(recorder.reasons.first().isEmpty());
+    const QStringList engine_warnings =
+        log.warnings("sonette.playback").filter(QStringLiteral("libmpv-missing.so.2"));
+    EXPECT_EQ(engine_warnings.size(), 1) << log.warnings("sonette.playback").join('\n').toStdString();
+}
+
+// Catches "nothing plays" leaving nothing to go on: an audio output that
+// cannot be opened fails the clip, and the log names the output and the clip,
+// once for the run of clips it fails.
+TEST_F(MpvPlaybackTest, AudioOutputThatCannotOpenIsLoggedOnce)
+{
+    MpvPlaybackOptions options = untimed();
+    options.audio_output = QStringLiteral("nonexistent");
+    const LogCapture log;
+    MpvPlayback playback(options);
+    Recorder recorder;
+    playback.set_listener(&recorder);
+    playback.set_clip(path("clip.wav"));
+    playback.play();
+    ASSERT_TRUE(wait_until([&] { return recorder.count("failed") == 1; }));
+    playback.set_clip(path("clip.mp3"));
+    ASSERT_TRUE(wait_until([&] { return recorder.count("failed") == 2; }));
+    EXPECT_EQ(recorder.count("ended"), 0);
+
+    const QStringList output_warnings =
+        log.warnings("sonette.playback").filter(QStringLiteral("audio output"));
+    ASSERT_EQ(output_warnings.size(), 1) << log.warnings("sonette.playback").join('\n').toStdString();
+    EXPECT_TRUE(output_warnings.first().contains(QStringLiteral("nonexistent")));
+    EXPECT_TRUE(output_warnings.first().contains(path("clip.wav")));
 }
 
 // Destroying the component while libmpv still loads, or while a clip plays,
