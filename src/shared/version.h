@@ -1,6 +1,7 @@
 // Version texts of the programs.
 #pragma once
 
+#include "version/setwright_version.h"
 #include "version/sonette_version.h"
 
 #include <QString>
@@ -19,12 +20,10 @@ inline QString player_title()
                          versions::sonette::kMinor);
 }
 
-// The editor shares the player's release line (3.0) until it is built and
-// declared with its own version; its title then takes that header instead.
 inline QString editor_title()
 {
-    return version_title(QStringLiteral("SN Setwright V"), versions::sonette::kMajor,
-                         versions::sonette::kMinor);
+    return version_title(QStringLiteral("SN Setwright V"), versions::setwright::kMajor,
+                         versions::setwright::kMinor);
 }
 
 } // namespace sonette
