@@ -9,6 +9,7 @@
 #include "player/player_logic.h"
 #include "player/player_windows.h"
 #include "player/set_link.h"
+#include "player/tips_browser.h"
 #include "shared/widgets.h"
 
 #include <QApplication>
@@ -95,6 +96,8 @@ int main(int argc, char** argv)
         // clients ask, not by a change signal of every entry.
         const bool media_control = mpris.start();
         logic.controller.finish_start_up([&program_dir] { setLink(program_dir); });
+        windows.open_tips_at_start(tips_at_start(settings) ? PlayerWindows::TipsAtStart::Shown
+                                                           : PlayerWindows::TipsAtStart::LoadedHidden);
         if (media_control)
             announce_changes(logic.player, logic.model, mpris);
     };

@@ -33,7 +33,9 @@ struct PlayerServices {
 
 struct PlayerLogic {
     PlayerLogic(PlayerServices services, const QString& program_dir, const QString& command_line)
-        : player(services.playback, model),
+        : services(services),
+          program_dir(program_dir),
+          player(services.playback, model),
           loader(player, services.messages, program_dir),
           session(services.settings, services.messages, services.windows,
                   ListSession::Binding::Player, program_dir, command_line,
@@ -44,6 +46,9 @@ struct PlayerLogic {
     {
     }
 
+    // What the windows made on request need as well.
+    const PlayerServices services;
+    const QString program_dir;
     PlaylistModel model;
     Player player;
     PlaylistLoader loader;

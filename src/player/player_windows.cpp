@@ -1,9 +1,12 @@
 #include "player/player_windows.h"
 
+#include "player/fm_help.h"
 #include "player/fm_player.h"
+#include "player/fm_tip.h"
 #include "player/player_logic.h"
 #include "player/player_menu.h"
 #include "shared/fmChoise.h"
+#include "shared/fm_about.h"
 
 #include <QLoggingCategory>
 
@@ -42,6 +45,9 @@ MenuCommands PlayerWindows::menu_commands()
     commands.editor = [&logic] { logic.controller.start_editor(); };
     commands.change_list = [&logic] { logic.session.change_list(); };
     commands.quit = [&logic] { logic.controller.quit(); };
+    commands.about = [this] { show_window(WindowRole::About); };
+    commands.help = [this] { show_window(WindowRole::Help); };
+    commands.tip = [this] { show_window(WindowRole::Tips); };
     return commands;
 }
 
@@ -88,15 +94,15 @@ QWidget* PlayerWindows::make_window(WindowRole role)
     QWidget* window = nullptr;
     switch (role) {
     case WindowRole::Chooser: window = make_chooser(); break;
+    case WindowRole::Tips: window = make_tips(); break;
+    case WindowRole::Help: window = make_help(); break;
+    case WindowRole::About: window = make_about(); break;
     case WindowRole::Player:
     case WindowRole::Playlist:
     case WindowRole::Compact:
     case WindowRole::Generator:
     case WindowRole::DirectoryChooser:
     case WindowRole::Copy:
-    case WindowRole::Tips:
-    case WindowRole::Help:
-    case WindowRole::About:
     // The editor's own windows are none of the player's.
     case WindowRole::Editor:
     case WindowRole::ChooseFile:
@@ -119,6 +125,48 @@ QWidget* PlayerWindows::make_chooser()
     ListSession& session = m_logic->session;
     // fmChoise deletes itself on closing and reports it once.
     return new fmChoise(*chooser, [&session] { session.chooser_closed(); });
+}
+
+// Each of the three reads its files (and reports a failure) as it is made.
+QWidget* PlayerWindows::make_tips()
+{
+    if (!m_logic)
+        return nullptr;
+    const PlayerServices& services = m_logic->services;
+    return new fm_tip(services.settings, services.messages, m_effects, m_logic->program_dir);
+}
+
+QWidget* PlayerWindows::make_help()
+{
+    if (!m_logic)
+        return nullptr;
+    return new fm_help(m_logic->services.messages, m_logic->program_dir);
+}
+
+QWidget* PlayerWindows::make_about()
+{
+    if (!m_logic)
+        return nullptr;
+    return new fm_about(m_logic->program_dir, m_logic->services.launcher, m_effects);
+}
+
+void PlayerWindows::open_tips_at_start(TipsAtStart how)
+{
+    switch (how) {
+    case TipsAtStart::Shown:
+        show_window(WindowRole::Tips);
+        if (auto* tips = qobject_cast<fm_tip*>(window_of(WindowRole::Tips)))
+            tips->mark_auto_hide();
+        break;
+    case TipsAtStart::LoadedHidden: {
+        QWidget* window = window_of(WindowRole::Tips);
+        if (!window)
+            window = make_window(WindowRole::Tips);
+        if (auto* tips = qobject_cast<fm_tip*>(window))
+            tips->tick_no_auto_show();
+        break;
+    }
+    }
 }
 
 } // namespace sonette

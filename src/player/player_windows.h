@@ -39,10 +39,18 @@ public:
     // The commands of the popup menu, as far as their windows exist.
     MenuCommands menu_commands();
 
+    // The last step of start-up: the tips window shown with its auto-hide
+    // mark, or loaded without showing it and with "以后不再自动显示" ticked.
+    enum class TipsAtStart { Shown, LoadedHidden };
+    void open_tips_at_start(TipsAtStart how);
+
 private:
     QWidget* window_of(WindowRole role) const;
     QWidget* make_window(WindowRole role);
     QWidget* make_chooser();
+    QWidget* make_tips();
+    QWidget* make_help();
+    QWidget* make_about();
 
     QtWindowEffects& m_effects;
     PlayerLogic* m_logic = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/window_role.h"
 
 #include <optional>
+#include <utility>
 
 namespace sonette {
 
@@ -32,10 +33,20 @@ enum class ActivationChange { None, Activated, Deactivated };
 
 class WindowActivation {
 public:
-    // A window being shown becomes the active one.
-    void shown() { m_active = true; }
-    // A hidden window is no longer anybody's active window.
-    void hidden() { m_active = false; }
+    // A window being shown counts as activated by the showing; it becomes the
+    // active window once the focus reaches it (a window manager may first
+    // hand the focus to a window shown before it).
+    void shown()
+    {
+        m_active = false;
+        m_awaiting_focus = true;
+    }
+    // A hidden window is nobody's active window.
+    void hidden()
+    {
+        m_active = false;
+        m_awaiting_focus = false;
+    }
 
     ActivationChange focus_moved(FocusTarget target)
     {
@@ -44,6 +55,9 @@ public:
             if (m_active)
                 return ActivationChange::None;
             m_active = true;
+            // The showing was the activation already.
+            if (std::exchange(m_awaiting_focus, false))
+                return ActivationChange::None;
             return ActivationChange::Activated;
         case FocusTarget::OtherWindowOfProgram:
             if (!m_active)
@@ -61,6 +75,7 @@ public:
 
 private:
     bool m_active = false;
+    bool m_awaiting_focus = false;
 };
 
 } // namespace sonette

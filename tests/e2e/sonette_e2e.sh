@@ -5,7 +5,7 @@
 # media client do (xdotool keys, playerctl), checking what they see.
 #
 # sonette_e2e.sh <scenario> <Sonette> <make_demo_tones> [artifact folder]
-# scenarios: wrap, media_commands, keys, chooser, missing_list
+# scenarios: wrap, media_commands, keys, chooser, missing_list, tips
 set -u
 
 scenario=${1:?scenario}
@@ -165,13 +165,13 @@ bus_answers() {
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
-# A program directory holds the player, the libraries built beside it and
-# the lists; each scenario gets a fresh one.
+# A program directory holds the player, the libraries built beside it, the
+# tips and help files and the lists; each scenario gets a fresh one.
 install_player() {
     local bin_dir
     bin_dir=$(dirname "$sonette_binary")
     cp "$sonette_binary" "$program_dir/" || fail "cannot copy $sonette_binary"
-    for lib in "$bin_dir"/lib*.so*; do
+    for lib in "$bin_dir"/lib*.so* "$bin_dir"/SN_Tips.txt "$bin_dir"/SN_Help.txt; do
         [ -e "$lib" ] && cp -P "$lib" "$program_dir/"
     done
 }
@@ -522,6 +522,66 @@ scenario_missing_list() {
     expect_clean_exit
 }
 
+# At a fresh start the tips window opens with its auto-hide mark and closes
+# itself once the strip is activated, storing Tips; quitting while it is open
+# leaves Tips as it was; closing it with its check box ticked stores False,
+# and the next start shows no tips.
+scenario_tips() {
+    make_tones "$work/tones" "$program_dir/Demo.lst" 30
+    step "a fresh start shows the tips"
+    start_player
+    wait_for 15 "the tips window" window_shown "^$tips_title$auto_hide_mark\$"
+    [ -z "$(ini_value Tips 2>/dev/null)" ] || fail "Tips was stored while the tips window is open"
+    step "activating the strip closes the tips"
+    focus_strip
+    wait_for 10 "the tips window to close itself" window_gone "^$tips_title"
+    wait_for 5 "Tips to be stored" ini_has Tips True
+    key x
+    expect_clean_exit
+
+    step "quitting while the tips are open leaves Tips as it was"
+    sed -i '/^Tips=/d' "$ini"
+    start_player
+    wait_for 15 "the tips window" window_shown "^$tips_title$auto_hide_mark\$"
+    mpris_quit
+    expect_clean_exit
+    [ -z "$(ini_value Tips 2>/dev/null)" ] || fail "quitting stored Tips=$(ini_value Tips)"
+
+    step "ticking the check box and closing the tips"
+    start_player
+    wait_for 15 "the tips window" window_shown "^$tips_title$auto_hide_mark\$"
+    local tips
+    tips=$(named_window "^$tips_title")
+    activate "$tips" "the tips window"
+    # The check box "以后不再自动显示" lies at 4,156 and is 153 x 13 pixels.
+    xdotool mousemove --window "$tips" 40 162 click 1
+    xdotool key --clearmodifiers alt+F4
+    wait_for 10 "the tips window to close" window_gone "^$tips_title"
+    wait_for 5 "Tips to be stored as False" ini_has Tips False
+    focus_strip
+    key x
+    expect_clean_exit
+
+    step "the next start shows no tips"
+    start_player
+    expect 10 "$tone1" title
+    sleep 1
+    window_shown "^$tips_title" && fail "the tips window opened although Tips is False"
+    focus_strip
+    key x
+    expect_clean_exit
+    expect 5 False ini_value Tips
+}
+
+readonly tips_title="你知道吗？"
+readonly auto_hide_mark="（自动隐藏）"
+
+mpris_quit() {
+    dbus-send --session --dest=org.mpris.MediaPlayer2.Sonette --type=method_call \
+        /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Quit >/dev/null 2>&1 ||
+        fail "the Quit call of the media interface"
+}
+
 window_gone() { ! window_shown "$1"; }
 
 named_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
@@ -544,6 +604,7 @@ media_commands) scenario_media_commands ;;
 keys) scenario_keys ;;
 chooser) scenario_chooser ;;
 missing_list) scenario_missing_list ;;
+tips) scenario_tips ;;
 *) fail "unknown scenario $scenario" ;;
 esac
 log "passed in $((SECONDS - started_s))s"

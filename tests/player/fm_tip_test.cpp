@@ -131,6 +131,7 @@ TEST_F(FmTipTest, AutoHideClosesForAnotherWindowOfTheProgram)
     write("SN_Tips.txt", "one\r\n");
 
     open_tips()->show();
+    focus_moves_to(WindowRole::Tips);
     focus_moves_to(WindowRole::Player);
     EXPECT_TRUE(tip->isVisible()) << "no mark, no auto-hide";
     tip->close();

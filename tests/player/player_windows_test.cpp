@@ -5,7 +5,13 @@
 
 #include "player/fm_player.h"
 #include "player_rig.h"
+#include "player/fm_tip.h"
+#include "player/player_menu.h"
 #include "shared/fmChoise.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
 
 #include <QApplication>
 #include <QTest>
@@ -17,6 +23,15 @@ class PlayerWindowsTest : public testing::Test, protected PlayerRig {
 protected:
     QtWindowEffects qt_effects;
     PlayerWindows host{qt_effects};
+
+    // The tips window the host made, if it is there.
+    static fm_tip* tips_window()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* tips = qobject_cast<fm_tip*>(window))
+                return tips;
+        return nullptr;
+    }
 };
 
 // The chooser window is made when the session waits, forgotten when it
@@ -41,6 +56,43 @@ TEST_F(PlayerWindowsTest, ChooserIsMadeOnRequestAndForgottenWhenClosed)
     logic.session.change_list();
     EXPECT_TRUE(host.is_window_shown(WindowRole::Chooser));
     host.close_window(WindowRole::Chooser);
+}
+
+// The menu's about, help and tips items show their windows, made on request;
+// the tips window at start either shows with its auto-hide mark or stays
+// hidden with its check box ticked.
+TEST_F(PlayerWindowsTest, InformationWindowsOpenFromTheMenuAndAtStart)
+{
+    write_list("SN_Tips.txt", "one\r\ntwo\r\n");
+    write_list("SN_Help.txt", "help\r\n");
+    PlayerLogic logic({settings, messages, launcher, qt_effects, host, playback}, dir.path(), {});
+    host.create_strip(logic);
+
+    host.open_tips_at_start(PlayerWindows::TipsAtStart::LoadedHidden);
+    EXPECT_FALSE(host.is_window_shown(WindowRole::Tips));
+    QMenu* menu = host.strip()->menu();
+    for (const char* item : {"mu_about", "mu_help", "mu_tip"})
+        menu_item(*menu, QString::fromLatin1(item))->trigger();
+    EXPECT_TRUE(host.is_window_shown(WindowRole::About));
+    EXPECT_TRUE(host.is_window_shown(WindowRole::Help));
+    ASSERT_TRUE(host.is_window_shown(WindowRole::Tips));
+    ASSERT_NE(tips_window(), nullptr);
+    EXPECT_EQ(tips_window()->windowTitle(), "你知道吗？");
+    EXPECT_TRUE(tips_window()->no_auto_show_box()->isChecked());
+    EXPECT_TRUE(messages.shown.empty());
+    for (WindowRole role : {WindowRole::About, WindowRole::Help, WindowRole::Tips})
+        host.close_window(role);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(settings.values.value(FakeSettingsStore::path("Sonette", "Main", "Tips")), "False")
+        << "the hidden load ticked the box, and the menu showed that same window";
+
+    host.open_tips_at_start(PlayerWindows::TipsAtStart::Shown);
+    ASSERT_TRUE(host.is_window_shown(WindowRole::Tips));
+    ASSERT_NE(tips_window(), nullptr);
+    EXPECT_EQ(tips_window()->windowTitle(), "你知道吗？（自动隐藏）");
+    EXPECT_FALSE(tips_window()->no_auto_show_box()->isChecked());
+    host.close_window(WindowRole::Tips);
+    EXPECT_EQ(settings.values.value(FakeSettingsStore::path("Sonette", "Main", "Tips")), "True");
 }
 
 // Effects act on the window that has the role; a closed window is ignored

@@ -222,6 +222,7 @@ TEST_F(InfoFilesTest, AutoHideClosesOnlyForAnotherWindowOfTheProgram)
     TipsBrowser plain = loaded_tips("one\r\n");
     EXPECT_EQ(plain.caption(), "你知道吗？");
     plain.shown();
+    EXPECT_EQ(plain.focus_moved(FocusTarget::ThisWindow), TipsBrowser::Reaction::None);
     EXPECT_EQ(plain.focus_moved(FocusTarget::OtherWindowOfProgram), TipsBrowser::Reaction::None);
 
     TipsBrowser tips = loaded_tips("one\r\n");
@@ -229,6 +230,9 @@ TEST_F(InfoFilesTest, AutoHideClosesOnlyForAnotherWindowOfTheProgram)
     EXPECT_EQ(tips.caption(), "你知道吗？（自动隐藏）");
     EXPECT_TRUE(tips.auto_hides());
     tips.shown();
+    // The window manager focuses the strip, shown before, only now: the tips
+    // window never was the active one.
+    EXPECT_EQ(tips.focus_moved(FocusTarget::OtherWindowOfProgram), TipsBrowser::Reaction::None);
     EXPECT_EQ(tips.focus_moved(FocusTarget::OtherApplication), TipsBrowser::Reaction::None);
     EXPECT_EQ(tips.focus_moved(FocusTarget::ThisWindow), TipsBrowser::Reaction::None);
     EXPECT_EQ(tips.focus_moved(FocusTarget::OtherApplication), TipsBrowser::Reaction::None);

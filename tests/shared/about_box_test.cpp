@@ -150,6 +150,8 @@ TEST_F(AboutBoxTest, ActivationFillsDeactivationHides)
     EXPECT_FALSE(about.fill().is_running()) << "coming back from another application is no activation";
 
     about.shown(30000);
+    EXPECT_EQ(about.focus_moved(FocusTarget::ThisWindow, 30050), AboutBox::Reaction::None)
+        << "the showing filled the bar already";
     EXPECT_EQ(about.focus_moved(FocusTarget::OtherWindowOfProgram, 30100), AboutBox::Reaction::Hide);
     EXPECT_FALSE(about.fill().is_running());
     EXPECT_EQ(about.focus_moved(FocusTarget::OtherWindowOfProgram, 30200), AboutBox::Reaction::None);
@@ -161,6 +163,7 @@ TEST_F(AboutBoxTest, ActivationFillsDeactivationHides)
     // Shown but left for another application, then for the strip, then
     // activated again: hidden, and filled again from empty.
     (void)about.fill().step(50000);
+    EXPECT_EQ(about.focus_moved(FocusTarget::ThisWindow, 50050), AboutBox::Reaction::None);
     EXPECT_EQ(about.focus_moved(FocusTarget::OtherApplication, 50100), AboutBox::Reaction::None);
     EXPECT_EQ(about.focus_moved(FocusTarget::OtherWindowOfProgram, 50200), AboutBox::Reaction::Hide);
     EXPECT_EQ(about.focus_moved(FocusTarget::ThisWindow, 50300), AboutBox::Reaction::Fill);

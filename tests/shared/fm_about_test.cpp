@@ -75,6 +75,7 @@ TEST_F(FmAboutTest, FillsOnShowingHidesOnDeactivation)
     EXPECT_EQ(window->value_bar()->value(), 10000);
 
     // To another application: nothing happens.
+    focus_moves_to(WindowRole::About);
     focus_moves_to(std::nullopt);
     EXPECT_TRUE(window->isVisible());
     // To another window of the program: hidden, loaded, not filling.
