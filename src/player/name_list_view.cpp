@@ -1,0 +1,59 @@
+#include "player/name_list_view.h"
+
+#include "shared/name_list_model.h"
+
+#include <QStyledItemDelegate>
+
+namespace sonette {
+
+namespace {
+
+// Rows show the logic's selection; the view has none of its own.
+class SelectionDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+        if (index.data(NameListModel::SelectedRole).toBool())
+            option->state |= QStyle::State_Selected | QStyle::State_Active;
+        else
+            option->state &= ~QStyle::State_Selected;
+    }
+};
+
+} // namespace
+
+NameListView::NameListView(QWidget* parent) : QListView(parent)
+{
+    setItemDelegate(new SelectionDelegate(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+int NameListView::first_visible_row() const
+{
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+void NameListView::show_at_top(int position)
+{
+    const QModelIndex index = model() ? model()->index(position, 0) : QModelIndex();
+    if (index.isValid())
+        scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+void NameListView::show_in_view(int position)
+{
+    const QModelIndex index = model() ? model()->index(position, 0) : QModelIndex();
+    if (index.isValid())
+        scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+} // namespace sonette

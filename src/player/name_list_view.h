@@ -1,0 +1,26 @@
+// The list view of a name list of the playlist model (the playlist window's
+// ls_name, the compact window's ls): uniform rows over the shared item
+// model, the logic's selection shown, none of Qt's own (no selection on a
+// press, no type-ahead, no editing).
+#pragma once
+
+#include <QListView>
+
+namespace sonette {
+
+class NameListView final : public QListView {
+    Q_OBJECT
+public:
+    explicit NameListView(QWidget* parent = nullptr);
+
+    // The row shown at the list's top edge (0 for an empty list).
+    int first_visible_row() const;
+    // Scrolls so that the entry is the top row; nothing outside the list.
+    void show_at_top(int position);
+    // Scrolls the entry into view, as a list box does for its selection.
+    void show_in_view(int position);
+
+    void keyboardSearch(const QString&) override {}
+};
+
+} // namespace sonette
