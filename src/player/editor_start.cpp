@@ -6,14 +6,15 @@
 
 namespace sonette {
 
-void start_editor(ProcessLauncher& launcher, MessageBox& messages, const QString& program_dir,
+bool start_editor(ProcessLauncher& launcher, MessageBox& messages, const QString& program_dir,
                   const QString& list_name)
 {
     const QString program = QDir(program_dir).filePath(QStringLiteral("Setwright"));
     if (launcher.start_detached(program, {list_name}, WindowShow::Normal))
-        return;
+        return true;
     messages.show(QStringLiteral("无法找到列表编辑程序Setwright.exe，请重新下载或解压缩"),
                   player_title(), MessageIcon::Exclamation, MessageButtons::Ok);
+    return false;
 }
 
 } // namespace sonette

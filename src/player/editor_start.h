@@ -10,8 +10,9 @@
 namespace sonette {
 
 // Starts program_dir/Setwright with the list name as its one argument, blanks
-// and all, and does not wait; tells the user when it cannot be started.
-void start_editor(ProcessLauncher& launcher, MessageBox& messages, const QString& program_dir,
+// and all, and does not wait; tells the user when it cannot be started, and
+// then returns false.
+bool start_editor(ProcessLauncher& launcher, MessageBox& messages, const QString& program_dir,
                   const QString& list_name);
 
 } // namespace sonette

@@ -41,9 +41,9 @@ void PlayerController::key_typed(const QString& text)
     }
 }
 
-void PlayerController::start_editor()
+bool PlayerController::start_editor()
 {
-    sonette::start_editor(m_launcher, m_messages, m_session.program_dir(),
+    return sonette::start_editor(m_launcher, m_messages, m_session.program_dir(),
                           m_session.current_list_name());
 }
 

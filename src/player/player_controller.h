@@ -31,7 +31,8 @@ public:
     // A key typed while a player window has the focus: N, B, P, R and X in
     // either case; every other key does nothing.
     void key_typed(const QString& text);
-    void start_editor();
+    // False when the editor could not be started (the user has been told).
+    bool start_editor();
     // Stores the settings and ends the program.
     void quit();
 

@@ -10,6 +10,7 @@
 #include "platform/settings_store.h"
 #include "platform/window_effects.h"
 #include "player/media_adapter.h"
+#include "player/missing_list.h"
 #include "player/player.h"
 #include "player/player_controller.h"
 #include "player/playlist_loader.h"
@@ -39,11 +40,17 @@ struct PlayerLogic {
           loader(player, services.messages, program_dir),
           session(services.settings, services.messages, services.windows,
                   ListSession::Binding::Player, program_dir, command_line,
-                  [this](const QString& list_path) { return loader.load_pls(list_path); }),
+                  [this](const QString& list_path) { return load(list_path); }),
           behaviour(services.settings, services.effects),
           controller(player, session, behaviour, services.launcher, services.messages),
-          media(player, model, [this] { controller.quit(); })
+          media(player, model, [this] { controller.quit(); }),
+          missing_list(services.windows, session)
     {
+        // No list file at all is met like a missing one: the generator shows.
+        session.set_no_list_handler([this] {
+            loader.report_missing_list();
+            missing_list.list_missing();
+        });
     }
 
     // What the windows made on request need as well.
@@ -56,6 +63,16 @@ struct PlayerLogic {
     WindowBehaviour behaviour;
     PlayerController controller;
     MediaAdapter media;
+    MissingListRecovery missing_list;
+
+private:
+    LoadOutcome load(const QString& list_path)
+    {
+        const LoadOutcome outcome = loader.load_pls(list_path);
+        if (outcome == LoadOutcome::Missing)
+            missing_list.list_missing();
+        return outcome;
+    }
 };
 
 } // namespace sonette

@@ -1,6 +1,9 @@
 #include "player/player_windows.h"
 
 #include "player/fm_help.h"
+#include "player/fm_copy.h"
+#include "player/fm_destination.h"
+#include "player/fm_listcreator.h"
 #include "player/fm_player.h"
 #include "player/fm_tip.h"
 #include "player/player_logic.h"
@@ -8,6 +11,7 @@
 #include "shared/fmChoise.h"
 #include "shared/fm_about.h"
 
+#include <QDir>
 #include <QLoggingCategory>
 
 namespace sonette {
@@ -43,6 +47,8 @@ MenuCommands PlayerWindows::menu_commands()
     PlayerLogic& logic = *m_logic;
     commands.reload = [&logic] { logic.session.reload(); };
     commands.editor = [&logic] { logic.controller.start_editor(); };
+    commands.creator = [this] { show_window(WindowRole::Generator); };
+    commands.copy = [this] { show_window(WindowRole::Copy); };
     commands.change_list = [&logic] { logic.session.change_list(); };
     commands.quit = [&logic] { logic.controller.quit(); };
     commands.about = [this] { show_window(WindowRole::About); };
@@ -97,12 +103,12 @@ QWidget* PlayerWindows::make_window(WindowRole role)
     case WindowRole::Tips: window = make_tips(); break;
     case WindowRole::Help: window = make_help(); break;
     case WindowRole::About: window = make_about(); break;
+    case WindowRole::Generator: window = make_generator(); break;
+    case WindowRole::DirectoryChooser: window = make_directory_chooser(); break;
+    case WindowRole::Copy: window = make_copy(); break;
     case WindowRole::Player:
     case WindowRole::Playlist:
     case WindowRole::Compact:
-    case WindowRole::Generator:
-    case WindowRole::DirectoryChooser:
-    case WindowRole::Copy:
     // The editor's own windows are none of the player's.
     case WindowRole::Editor:
     case WindowRole::ChooseFile:
@@ -166,6 +172,68 @@ void PlayerWindows::open_tips_at_start(TipsAtStart how)
             tips->tick_no_auto_show();
         break;
     }
+    }
+}
+
+QWidget* PlayerWindows::make_generator()
+{
+    if (!m_logic)
+        return nullptr;
+    PlayerLogic& logic = *m_logic;
+    return new fm_listcreator(
+        {logic.services.messages, m_clock, [&logic] { return logic.controller.start_editor(); }},
+        logic.session.program_dir(), [this] { show_window(WindowRole::DirectoryChooser); },
+        [&logic] { logic.missing_list.generator_closed(); });
+}
+
+QWidget* PlayerWindows::make_directory_chooser()
+{
+    // The chooser asks the windows by role at the moment of delivery, so it
+    // never hands a directory to a window that has closed meanwhile.
+    return new fm_destination({}, QDir::currentPath(),
+                              [this](const QString& directory) { deliver_directory(directory); },
+                              [this] { directory_chooser_closed(); });
+}
+
+QWidget* PlayerWindows::make_copy()
+{
+    if (!m_logic)
+        return nullptr;
+    const PlaylistModel& model = m_logic->model;
+    auto current_list = [&model] {
+        std::vector<QString> paths;
+        paths.reserve(std::size_t(model.count()));
+        for (int i = 0; i < model.count(); ++i)
+            paths.push_back(model.path(i));
+        return paths;
+    };
+    return new fm_copy(current_list, std::make_unique<ThreadedFileCopier>(),
+                       m_logic->services.messages,
+                       [this] { show_window(WindowRole::DirectoryChooser); }, {});
+}
+
+void PlayerWindows::deliver_directory(const QString& directory)
+{
+    switch (directory_recipient(is_window_shown(WindowRole::Generator),
+                                is_window_shown(WindowRole::Copy))) {
+    case DirectoryRecipient::Generator:
+        if (auto* generator = qobject_cast<fm_listcreator*>(window_of(WindowRole::Generator)))
+            generator->take_directory(directory);
+        break;
+    case DirectoryRecipient::Copy:
+        if (auto* copy = qobject_cast<fm_copy*>(window_of(WindowRole::Copy)))
+            copy->take_destination(directory);
+        break;
+    case DirectoryRecipient::None:
+        break;
+    }
+}
+
+void PlayerWindows::directory_chooser_closed()
+{
+    for (WindowRole role : {WindowRole::Generator, WindowRole::Copy}) {
+        if (QWidget* window = window_of(role))
+            window->setEnabled(true);
     }
 }
 

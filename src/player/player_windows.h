@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/qt_window_effects.h"
+#include "platform/system_clock.h"
 #include "shared/window_requests.h"
 
 #include <QPointer>
@@ -51,8 +52,17 @@ private:
     QWidget* make_tips();
     QWidget* make_help();
     QWidget* make_about();
+    QWidget* make_generator();
+    QWidget* make_directory_chooser();
+    QWidget* make_copy();
+    // The directory chooser delivers to the generator when it is shown, else
+    // to the copy window when that is shown.
+    void deliver_directory(const QString& directory);
+    // Closing the directory chooser enables both windows that open it.
+    void directory_chooser_closed();
 
     QtWindowEffects& m_effects;
+    SystemClock m_clock;
     PlayerLogic* m_logic = nullptr;
     std::unique_ptr<fm_player> m_strip;
     // Windows that delete themselves on closing; QPointer forgets them then.

@@ -31,7 +31,7 @@ LoadOutcome PlaylistLoader::load_pls(const QString& list_path)
         return LoadOutcome::Loaded;
     }
     if (read.status == ReadStatus::Missing) {
-        m_messages.show(kMissingList, player_title(), MessageIcon::Exclamation, MessageButtons::Ok);
+        report_missing_list();
         return LoadOutcome::Missing;
     }
     // A folder, a pipe, a file that cannot be read or that is not text: the
@@ -39,6 +39,11 @@ LoadOutcome PlaylistLoader::load_pls(const QString& list_path)
     m_messages.show(kUnusableList + QFileInfo(list_path).fileName() + kUseGenerator, player_title(),
                     MessageIcon::Exclamation, MessageButtons::Ok);
     return LoadOutcome::Unusable;
+}
+
+void PlaylistLoader::report_missing_list()
+{
+    m_messages.show(kMissingList, player_title(), MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 } // namespace sonette

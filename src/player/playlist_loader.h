@@ -19,6 +19,8 @@ public:
     // missing-list message; a file that exists but is no usable list gets a
     // message naming it. Never loops, never throws.
     LoadOutcome load_pls(const QString& list_path);
+    // The missing-list message: no list file to play, use the generator.
+    void report_missing_list();
 
 private:
     Player& m_player;

@@ -41,6 +41,12 @@ void ListSession::open_chooser(ChooserStart start)
         m_chooser.reset();
         return;
     }
+    if (start == ChooserStart::StartUp && m_current_list_name == kEmptyCatalogue && m_no_list) {
+        m_chooser.reset();
+        set_enabled(true);
+        m_no_list();
+        return;
+    }
     m_windows.show_window(WindowRole::Chooser);
 }
 

@@ -42,6 +42,9 @@ public:
     LoadOutcome reload();
     // The window of the chooser closed: with no list settled the program ends.
     void chooser_closed();
+    // What the host does when start-up finds no list file at all, in place
+    // of showing an empty chooser (the player turns to its generator).
+    void set_no_list_handler(std::function<void()> handler) { m_no_list = std::move(handler); }
 
     const QString& current_list_name() const { return m_current_list_name; }
     // The editor saved the list of an empty catalogue ("/None/") under a new
@@ -72,6 +75,7 @@ private:
     QString m_program_dir;
     QString m_command_line;
     Loader m_loader;
+    std::function<void()> m_no_list;
     QString m_current_list_name;
     std::unique_ptr<ListChooser> m_chooser;
     bool m_enabled = true;

@@ -505,11 +505,21 @@ scenario_chooser() {
 }
 
 # A list named on the command line that does not exist is reported; the
-# player stays usable and quits normally.
+# strip gives way to the generator, which makes a list of the folder the
+# player was started in (picked in the directory chooser) with the exact
+# bytes expected; closing the generator brings back the strip with the
+# chooser, which offers the new list.
 scenario_missing_list() {
     make_tones "$work/alpha" "$program_dir/Alpha.lst" 30
+    local media=$HOME/media
+    mkdir -p "$media/Sub" "$media/.hidden" "$media/Empty"
+    for f in b.MP3 a.mp3 "Live, 1999.mp3" notes.txt .dot.mp3 Sub/c.wma .hidden/d.mp3; do
+        : >"$media/$f"
+    done
     step "starting with a missing list"
+    cd "$media" || fail "cd $media"
     start_player "Missing.lst"
+    cd - >/dev/null || fail "cd back"
     wait_for 15 "the message about the missing list" window_shown '^Sonette V3\.0$'
     local box
     box=$(named_window '^Sonette V3\.0$')
@@ -517,6 +527,43 @@ scenario_missing_list() {
     activate "$box" "the message"
     xdotool key --clearmodifiers Return
     wait_for 10 "the message to close" window_gone '^Sonette V3\.0$'
+
+    step "the generator in place of the strip"
+    wait_for 10 "the generator" window_shown '^音乐列表生成$'
+    strip_shown && fail "the strip stays shown beside the generator"
+    local generator chooser
+    generator=$(named_window '^音乐列表生成$')
+    activate "$generator" "the generator"
+    click_at "$generator" 290 32 # the folder button
+    wait_for 10 "the directory chooser" window_shown '^选择目录$'
+    chooser=$(named_window '^选择目录$')
+    activate "$chooser" "the directory chooser"
+    click_at "$chooser" 140 170 # the tree, below its rows: the folder it is in
+    click_at "$chooser" 168 14  # OK
+    wait_for 10 "the directory chooser to close" window_gone '^选择目录$'
+    activate "$generator" "the generator"
+    click_at "$generator" 290 110 # the arrow
+    local list
+    list="$program_dir/Playlist - $(date +%Y-%-m-%-d) - 0.lst"
+    wait_for 10 "the new list $list" test -f "$list"
+    printf '%s\r\n' "$media/a.mp3" "$media/b.MP3" "$media/Live, 1999.mp3" "$media/Sub/c.wma" \
+        >"$work/expected.lst"
+    cmp "$work/expected.lst" "$list" || {
+        show_file "the new list" "$list"
+        fail "the generator wrote other bytes than expected"
+    }
+    window_shown '^Sonette V3\.0$' && fail "the generator showed a message"
+
+    step "closing the generator brings back the strip and the chooser"
+    activate "$generator" "the generator"
+    xdotool key --clearmodifiers alt+F4
+    wait_for 10 "the list chooser" window_shown '^选择列表$'
+    wait_for 10 "the strip to come back" strip_shown
+    chooser=$(named_window '^选择列表$')
+    activate "$chooser" "the list chooser"
+    # The catalogue: Alpha.lst, then the new list; choose it.
+    xdotool key --clearmodifiers Down Down Tab space
+    wait_for 10 "LastList to be the new list" ini_has LastList "$(basename "$list")"
     focus_strip
     key x
     expect_clean_exit
@@ -580,6 +627,12 @@ mpris_quit() {
     dbus-send --session --dest=org.mpris.MediaPlayer2.Sonette --type=method_call \
         /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Quit >/dev/null 2>&1 ||
         fail "the Quit call of the media interface"
+}
+
+# click_at <window> <x> <y>: a left click at a place of the window, in pixels.
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1 || fail "click at $2,$3 in window $1"
+    sleep 0.2
 }
 
 window_gone() { ! window_shown "$1"; }

@@ -1,6 +1,7 @@
 // CopyEngine: the copy window's counters, ticks and skip rules.
 #include "player/copy_engine.h"
 
+#include "fake_file_copier.h"
 #include "fake_message_box.h"
 #include "scratch_tree.h"
 #include "shared/qt_printers.h"
@@ -14,27 +15,6 @@ namespace sonette {
 namespace {
 
 using testing_support::ScratchTree;
-
-// Records each copy and finishes it only when the test says how.
-class FakeCopier final : public FileCopier {
-public:
-    struct Copy {
-        QString source;
-        QString target;
-    };
-    void start(const QString& source, const QString& target, Done done) override
-    {
-        copies.push_back({source, target});
-        pending = std::move(done);
-    }
-    void finish(CopyOutcome outcome)
-    {
-        ASSERT_TRUE(pending) << "no copy in flight";
-        std::exchange(pending, {})(CopyResult{outcome, QStringLiteral("reason")});
-    }
-    std::vector<Copy> copies;
-    Done pending;
-};
 
 // Runs a hook from inside a message, as the timer does while a box is open.
 class HookedMessageBox final : public MessageBox {
@@ -65,7 +45,7 @@ protected:
     const std::vector<FakeMessageBox::Shown>& shown() const { return messages.inner.shown; }
 
     std::vector<QString> list{"/m/a.mp3", "/m/v1.0/b.x.wma", "/m/noext"};
-    FakeCopier copier;
+    FakeFileCopier copier;
     HookedMessageBox messages;
     CopyEngine engine{[this] { return list; }, copier, messages};
 };

@@ -135,7 +135,8 @@ TEST_F(FmPlayerTest, MenuItems)
     }
     EXPECT_EQ(names, QStringList({"mu_ref", "mu_creator", "mu_editor", "muChangeList", "mu_copy",
                                   "fgf2", "mu_about", "mu_help", "mu_tip", "fgf3", "mu_quit"}));
-    EXPECT_EQ(enabled, QStringList({"mu_ref", "mu_editor", "muChangeList", "mu_about", "mu_help", "mu_tip",
+    EXPECT_EQ(enabled, QStringList({"mu_ref", "mu_creator", "mu_editor", "muChangeList", "mu_copy",
+                                    "mu_about", "mu_help", "mu_tip",
                                     "mu_quit"}));
     for (QAction* action : window.menu()->actions())
         if (action->objectName() == "mu_editor")

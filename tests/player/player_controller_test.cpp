@@ -76,7 +76,7 @@ TEST_F(PlayerLogicTest, QuitStoresPlaceAndMode)
 }
 
 // A missing list: the message with its exact text and title, an empty model,
-// and a player that stays usable.
+// then the strip hides and the generator shows.
 TEST_F(PlayerLogicTest, MissingListIsReported)
 {
     PlayerLogic& l = start(QStringLiteral("gone.lst"));
@@ -87,6 +87,46 @@ TEST_F(PlayerLogicTest, MissingListIsReported)
     EXPECT_EQ(l.model.count(), 0);
     EXPECT_TRUE(l.session.is_enabled());
     EXPECT_FALSE(playback.calls.join(' ').contains("102"));
+    using R = FakeWindowRequests::Request;
+    EXPECT_EQ(windows.requests, (std::vector<FakeWindowRequests::Made>{
+                                    {R::Hide, WindowRole::Player}, {R::Show, WindowRole::Generator}}));
+}
+
+// When the generator shown for a missing list closes, the strip comes back
+// with the chooser on the catalogue, where the new list can be picked; a
+// generator opened from the menu closes with nothing more.
+TEST_F(PlayerLogicTest, GeneratorForAMissingListLeadsBackToTheChooser)
+{
+    write_list("a.lst", "/m/a.mp3\n");
+    PlayerLogic& l = start(QStringLiteral("gone.lst"));
+    windows.requests.clear();
+    write_list("Playlist - new.lst", "/m/new.mp3\n");
+    l.missing_list.generator_closed();
+    EXPECT_TRUE(windows.is_window_shown(WindowRole::Player));
+    ASSERT_NE(l.session.open_chooser(), nullptr);
+    EXPECT_EQ(l.session.open_chooser()->catalogue(), QStringList({"a.lst", "Playlist - new.lst"}));
+    EXPECT_TRUE(windows.is_window_shown(WindowRole::Chooser));
+
+    l.session.open_chooser()->select(1);
+    l.session.open_chooser()->choose();
+    l.session.chooser_closed();
+    windows.requests.clear();
+    l.missing_list.generator_closed();
+    EXPECT_TRUE(windows.requests.empty());
+    EXPECT_EQ(l.model.count(), 1);
+}
+
+// With no list file at all, start-up meets it like a missing list: the
+// message and the generator in place of an empty chooser.
+TEST_F(PlayerLogicTest, NoListAtAllLeadsToTheGenerator)
+{
+    PlayerLogic& l = start();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("没有有效的播放列表文件\r\n请使用生成器生成"));
+    EXPECT_EQ(l.session.open_chooser(), nullptr);
+    EXPECT_TRUE(windows.is_window_shown(WindowRole::Generator));
+    EXPECT_FALSE(windows.is_window_shown(WindowRole::Chooser));
+    EXPECT_EQ(l.session.current_list_name(), QStringLiteral("/None/"));
 }
 
 // A list name that is a directory is reported by its name, never looped on,
@@ -165,8 +205,8 @@ TEST_F(PlayerLogicTest, ChangeListOffersOtherLists)
     EXPECT_EQ(settings.values.value(main_key("LastList")), QStringLiteral("b.lst"));
 }
 
-// Closing the chooser with no list settled, or with no list to settle, ends
-// the program.
+// Closing the chooser with no list settled, or with no list to settle (the
+// generator, shown instead, closed without making one), ends the program.
 TEST_F(PlayerLogicTest, ClosingChooserWithoutListEndsProgram)
 {
     for (bool empty_catalogue : {false, true}) {
@@ -180,6 +220,9 @@ TEST_F(PlayerLogicTest, ClosingChooserWithoutListEndsProgram)
         QSignalSpy ended(&l.controller, &PlayerController::end_program);
         EXPECT_EQ(l.session.current_list_name(),
                   empty_catalogue ? QStringLiteral("/None/") : QString());
+        if (empty_catalogue)
+            l.missing_list.generator_closed();
+        ASSERT_NE(l.session.open_chooser(), nullptr);
         l.session.chooser_closed();
         EXPECT_EQ(ended.count(), 1);
     }
