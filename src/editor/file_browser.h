@@ -3,7 +3,8 @@
 // selection. Nothing here is shown; fm_choosefile shows it.
 #pragma once
 
-#include "editor/file_pattern.h"
+#include "shared/drives.h"
+#include "shared/file_pattern.h"
 
 #include <QString>
 #include <QStringView>
@@ -11,18 +12,6 @@
 #include <vector>
 
 namespace sonette {
-
-struct Drive {
-    QString path;  // "/", the home folder, a mount point
-    QString label; // what the drive list shows
-};
-
-// "/" first, then the home folder, then the mounted user volumes (mount
-// points under /media, /run/media and /mnt) of the text of
-// /proc/self/mountinfo, pseudo file systems left out.
-std::vector<Drive> drives_from_mountinfo(QStringView mountinfo, const QString& home);
-// The same from this process's /proc/self/mountinfo and home folder.
-std::vector<Drive> system_drives();
 
 struct FolderRow {
     QString path;
@@ -33,22 +22,23 @@ struct FolderRow {
 
 // The current folder's ancestors from "/" down to it, then its subfolders
 // (dot folders and names that are not valid UTF-8 left out), sorted by
-// file_name_less. An unreadable folder gives its ancestors only.
+// sort_file_names. An unreadable folder gives its ancestors only.
 std::vector<FolderRow> folder_rows(const QString& folder);
 
 // The names of the regular files of folder (links to regular files count),
 // dot files, special files and names that are not valid UTF-8 left out, that
-// match the pattern, sorted by file_name_less.
-std::vector<QString> matching_files(const QString& folder, const FilePattern& pattern);
+// match the filter, sorted by sort_file_names. An empty filter, as "*.*",
+// matches every file.
+std::vector<QString> matching_files(const QString& folder, const QString& filter);
 
 // folder + "/" + name, with no doubled separator at the root.
 QString full_path_of(const QString& folder, const QString& name);
 
 class FileBrowser {
 public:
-    FileBrowser(QString start_folder, std::vector<Drive> drives);
+    FileBrowser(QString start_folder, QStringList drives);
 
-    const std::vector<Drive>& drives() const { return m_drives; }
+    const QStringList& drives() const { return m_drives; }
     // The drive that holds the current folder (the longest matching path).
     int drive() const { return m_drive; }
     const QString& folder() const { return m_folder; }
@@ -63,7 +53,7 @@ public:
     void set_filter(const QString& filter);
     void toggle_file(int row);
     // F5: the drives, the folders and the files read again from the disk.
-    void refresh(std::vector<Drive> drives);
+    void refresh(QStringList drives);
 
     // The full paths of the selected files in list order, with their
     // selection cleared.
@@ -71,9 +61,8 @@ public:
 
 private:
     void read_files();
-    int drive_of(const QString& folder) const;
 
-    std::vector<Drive> m_drives;
+    QStringList m_drives;
     int m_drive = -1;
     QString m_folder;
     std::vector<FolderRow> m_folders;

@@ -20,12 +20,11 @@ namespace sonette {
 namespace {
 constexpr int kClientWidth = 315;
 constexpr int kClientHeight = 211;
-const QString kMediaFilter = QStringLiteral("*.mp1;*.mp2;*.mp3;*.ra;*.rm;*.wma");
 const QString kRefreshTip = QStringLiteral("Press F5 to refresh");
 } // namespace
 
 fm_choosefile::fm_choosefile(Editor& editor, QString start_folder, QWidget* parent)
-    : QDialog(parent, Qt::Tool), m_editor(editor), m_browser(std::move(start_folder), system_drives())
+    : QDialog(parent, Qt::Tool), m_editor(editor), m_browser(std::move(start_folder), read_drives())
 {
     setObjectName(QStringLiteral("fm_choosefile"));
     setWindowTitle(QStringLiteral("手动添加"));
@@ -78,8 +77,8 @@ void fm_choosefile::build_controls()
     cb->setEditable(true);
     // Enter adds the files; the typed filter never joins the choices.
     cb->setInsertPolicy(QComboBox::NoInsert);
-    cb->addItems({kMediaFilter, QStringLiteral("*.*")});
-    cb->setEditText(kMediaFilter);
+    cb->addItems({kDefaultMediaPattern, kAllFilesPattern});
+    cb->setEditText(kDefaultMediaPattern);
     cb->setGeometry(32, 184, 177, 21);
     Label1->setBuddy(cb);
 
@@ -147,7 +146,7 @@ void fm_choosefile::enter_folder(int row)
 
 void fm_choosefile::refresh()
 {
-    m_browser.refresh(system_drives());
+    m_browser.refresh(read_drives());
     show_drive();
     show_folders();
 }
@@ -156,8 +155,8 @@ void fm_choosefile::show_drive()
 {
     const QSignalBlocker blocker(drive);
     drive->clear();
-    for (const Drive& d : m_browser.drives())
-        drive->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), d.label);
+    for (const QString& path : m_browser.drives())
+        drive->addItem(style()->standardIcon(QStyle::SP_DriveHDIcon), path);
     drive->setCurrentIndex(m_browser.drive());
 }
 

@@ -1,11 +1,10 @@
 // The logic of the directory chooser fm_destination: the drives, the chosen
 // directory and to whom a confirmed directory goes.
 //
-// Drives on Linux: "/" first, then the home folder, then the mounted user
-// volumes (removable media, network shares, other disks), in mount order.
-// They are read from /proc/self/mountinfo only: no file system is asked for
-// its size, so a dead network mount cannot freeze the window.
+// The drives are those of shared/drives.h.
 #pragma once
+
+#include "shared/drives.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -16,12 +15,6 @@
 
 namespace sonette {
 
-// The drives a mount table names, home folded in after "/".
-QStringList drives_from_mountinfo(QByteArrayView mountinfo, const QString& home);
-// The same from /proc/self/mountinfo and the user's home folder.
-QStringList read_drives();
-// The drive whose path holds directory, the longest that does; -1 for none.
-int drive_holding(const QStringList& drives, const QString& directory);
 // lb_destination: a directory always ends with "/" ("/" stays "/").
 QString chosen_directory_text(const QString& directory);
 

@@ -27,37 +27,6 @@ bool is_writable_text(QByteArrayView bytes)
     return !has_line_break(bytes) && bytes.isValidUtf8();
 }
 
-struct SortedName {
-    QByteArray key; // case-folded UTF-8: byte order is code point order
-    QByteArray name;
-};
-
-QByteArray sort_key(const QByteArray& name)
-{
-    bool ascii = true;
-    for (char c : name)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii)
-        return name.toLower();
-    return QString::fromUtf8(name).toCaseFolded().toUtf8();
-}
-
-void sort_names(std::vector<QByteArray>& names)
-{
-    if (names.size() < 2)
-        return;
-    std::vector<SortedName> keyed;
-    keyed.reserve(names.size());
-    for (QByteArray& name : names)
-        keyed.push_back({sort_key(name), std::move(name)});
-    std::sort(keyed.begin(), keyed.end(), [](const SortedName& a, const SortedName& b) {
-        if (const int order = a.key.compare(b.key); order != 0)
-            return order < 0;
-        return a.name.compare(b.name) < 0;
-    });
-    for (std::size_t i = 0; i < names.size(); ++i)
-        names[i] = std::move(keyed[i].name);
-}
 
 QByteArray joined(const QByteArray& directory, QByteArrayView name)
 {
@@ -195,7 +164,7 @@ void DirectoryWalk::enter(int fd, QByteArray path, bool path_is_writable)
             }
         }
     }
-    sort_names(files);
+    sort_file_names(files);
     for (const QByteArray& name : files) {
         if (!path_is_writable || !is_writable_text(name)) {
             ++m_left_out;
@@ -208,7 +177,7 @@ void DirectoryWalk::enter(int fd, QByteArray path, bool path_is_writable)
         m_lines.append("\r\n");
         ++m_file_count;
     }
-    sort_names(subdirectories);
+    sort_file_names(subdirectories);
     m_stack.push_back(
         {fd, std::move(path), path_is_writable, st.st_dev, st.st_ino, std::move(subdirectories), 0});
 }

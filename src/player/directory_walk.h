@@ -18,7 +18,7 @@
 // directory that cannot be opened or read is passed over silently.
 #pragma once
 
-#include "player/file_pattern.h"
+#include "shared/file_pattern.h"
 
 #include <QByteArray>
 #include <QString>

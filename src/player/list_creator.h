@@ -12,7 +12,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "player/directory_walk.h"
-#include "player/file_pattern.h"
+#include "shared/file_pattern.h"
 #include "player/new_list_file.h"
 
 #include <QObject>

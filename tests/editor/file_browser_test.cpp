@@ -1,5 +1,5 @@
-// The add window's logic: filters, the order of names, folder and file
-// listings, full paths and drives.
+// The add window's logic: folder and file listings and full paths (the
+// patterns, the order of names and the drives are shared and tested there).
 #include "editor/file_browser.h"
 
 #include "shared/qt_printers.h"
@@ -16,47 +16,6 @@
 
 namespace sonette {
 namespace {
-
-struct PatternCase {
-    const char* filter;
-    const char* name;
-    bool matches;
-};
-
-// Catches case-sensitive or partial matches and a "*.*" that misses names
-// without a dot.
-TEST(FilePattern, Matches)
-{
-    const PatternCase cases[] = {
-        {"*.mp1;*.mp2;*.mp3;*.ra;*.rm;*.wma", "song.MP3", true},
-        {"*.mp1;*.mp2;*.mp3;*.ra;*.rm;*.wma", "song.rm", true},
-        {"*.mp1;*.mp2;*.mp3;*.ra;*.rm;*.wma", "song.mp3x", false},
-        {"*.mp1;*.mp2;*.mp3;*.ra;*.rm;*.wma", "song.ram", false},
-        {"*.*", "README", true},
-        {"*.*", "a.b", true},
-        {"", "anything", true},
-        {" ; ", "anything", true},
-        {" *.wma ; *.ra ", "x.RA", true},
-        {"a?c.mp3", "abc.mp3", true},
-        {"a?c.mp3", "ac.mp3", false},
-        {"*a*b*", "xxaxxbxx", true},
-        {"*a*b", "xxaxxbxx", false},
-        {"音乐*", "音乐 1.mp3", true},
-    };
-    for (const PatternCase& c : cases) {
-        SCOPED_TRACE(std::string(c.filter) + " / " + c.name);
-        EXPECT_EQ(FilePattern(QString::fromUtf8(c.filter)).matches(QString::fromUtf8(c.name)), c.matches);
-    }
-}
-
-// Case-folded order, ties broken by the exact name.
-TEST(FileNameLess, SortsWithoutRegardToCase)
-{
-    std::vector<QString> names{"b.mp3", "A.mp3", "a.mp3", "C.mp3", "_x.mp3", "~.mp3"};
-    std::sort(names.begin(), names.end(), file_name_less);
-    // "_" (U+005F) sorts before the folded "a" (U+0061), "~" (U+007E) after "c".
-    EXPECT_EQ(names, (std::vector<QString>{"_x.mp3", "A.mp3", "a.mp3", "b.mp3", "C.mp3", "~.mp3"}));
-}
 
 // Catches a doubled or missing separator at the root.
 TEST(FullPathOf, OneSeparator)
@@ -91,11 +50,11 @@ TEST_F(ListingTest, FilesLeaveOutWhatCannotBeAList)
     ASSERT_GE(fd, 0);
     close(fd);
 
-    const FilePattern media(QStringLiteral("*.mp1;*.mp2;*.mp3;*.ra;*.rm;*.wma"));
-    EXPECT_EQ(matching_files(dir.path(), media),
+    EXPECT_EQ(matching_files(dir.path(), kDefaultMediaPattern),
               (std::vector<QString>{"A.MP3", "b.mp3", "link.wma", "real.wma"}));
-    EXPECT_EQ(matching_files(dir.path(), FilePattern(QStringLiteral("*.*"))),
-              (std::vector<QString>{"A.MP3", "b.mp3", "link.wma", "notes.txt", "real.wma"}));
+    const std::vector<QString> every_file{"A.MP3", "b.mp3", "link.wma", "notes.txt", "real.wma"};
+    EXPECT_EQ(matching_files(dir.path(), kAllFilesPattern), every_file);
+    EXPECT_EQ(matching_files(dir.path(), QString()), every_file); // an empty filter too
     unlink(bad_name.constData()); // QTemporaryDir cannot name it to remove it
 }
 
@@ -123,7 +82,7 @@ TEST_F(ListingTest, BrowserTakesTheSelection)
 {
     for (const char* name : {"a.mp3", "b.mp3", "c.txt"})
         touch(QString::fromUtf8(name));
-    FileBrowser browser(dir.path(), {{"/", "/"}});
+    FileBrowser browser(dir.path(), {"/"});
     EXPECT_EQ(browser.files(), (std::vector<QString>{"a.mp3", "b.mp3"}));
     browser.toggle_file(1);
     browser.toggle_file(0);
@@ -139,32 +98,11 @@ TEST_F(ListingTest, BrowserTakesTheSelection)
 // F5 shows files copied into the folder meanwhile.
 TEST_F(ListingTest, RefreshReadsTheDiskAgain)
 {
-    FileBrowser browser(dir.path(), {{"/", "/"}});
+    FileBrowser browser(dir.path(), {"/"});
     EXPECT_TRUE(browser.files().empty());
     touch(QStringLiteral("new.mp3"));
-    browser.refresh({{"/", "/"}});
+    browser.refresh({"/"});
     EXPECT_EQ(browser.files(), std::vector<QString>{"new.mp3"});
-}
-
-// Drives: "/", home, then user volumes; pseudo file systems and system mounts
-// left out; escaped blanks decoded; the current drive is the longest match.
-TEST(Drives, FromMountinfo)
-{
-    const QString mountinfo = QStringLiteral(
-        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
-        "23 22 0:5 / /proc rw - proc proc rw\n"
-        "24 22 0:6 / /run/media/me/tmp rw - tmpfs tmpfs rw\n"
-        "25 22 8:17 / /media/me/USB\\040STICK rw shared:5 - vfat /dev/sdb1 rw\n"
-        "26 22 8:18 / /mnt/data rw - ext4 /dev/sdb2 rw\n"
-        "27 22 8:19 / /boot rw - ext4 /dev/sda2 rw\n");
-    const std::vector<Drive> drives = drives_from_mountinfo(mountinfo, QStringLiteral("/home/me"));
-    QStringList paths;
-    for (const Drive& d : drives)
-        paths << d.path;
-    EXPECT_EQ(paths, (QStringList{"/", "/home/me", "/media/me/USB STICK", "/mnt/data"}));
-
-    FileBrowser browser(QStringLiteral("/"), drives);
-    EXPECT_EQ(browser.drive(), 0);
 }
 
 } // namespace

@@ -1,10 +1,28 @@
-#include "player/file_pattern.h"
+#include "shared/file_pattern.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 namespace sonette {
 
 namespace {
+
+struct SortedName {
+    QByteArray key; // case-folded UTF-8: byte order is code point order
+    QByteArray name;
+};
+
+QByteArray sort_key(const QByteArray& name)
+{
+    bool ascii = true;
+    for (char c : name)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return name.toLower();
+    return QString::fromUtf8(name).toCaseFolded().toUtf8();
+}
+
 
 char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
@@ -98,6 +116,23 @@ bool FilePattern::matches(QByteArrayView file_name) const
             return true;
     }
     return false;
+}
+
+void sort_file_names(std::vector<QByteArray>& names)
+{
+    if (names.size() < 2)
+        return;
+    std::vector<SortedName> keyed;
+    keyed.reserve(names.size());
+    for (QByteArray& name : names)
+        keyed.push_back({sort_key(name), std::move(name)});
+    std::sort(keyed.begin(), keyed.end(), [](const SortedName& a, const SortedName& b) {
+        if (const int order = a.key.compare(b.key); order != 0)
+            return order < 0;
+        return a.name.compare(b.name) < 0;
+    });
+    for (std::size_t i = 0; i < names.size(); ++i)
+        names[i] = std::move(keyed[i].name);
 }
 
 } // namespace sonette

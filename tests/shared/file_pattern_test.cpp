@@ -1,5 +1,5 @@
 // FilePattern: the generator's wildcards against file names.
-#include "player/file_pattern.h"
+#include "shared/file_pattern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The generator's file pattern: wildcards separated by ";", matched against
+// The file pattern of the generator and of the editor's add window: wildcards separated by ";", matched against
 // file names as the file system holds them (bytes, normally UTF-8).
 //
 // "*" stands for any run of characters and "?" for exactly one character (one
@@ -37,5 +37,10 @@ private:
     std::vector<Part> m_parts;
     bool m_matches_all = false;
 };
+
+// Sorts file names (bytes, normally UTF-8) without regard to case:
+// case-folded, by code point, ties by the exact name, so the order is the
+// same in every locale.
+void sort_file_names(std::vector<QByteArray>& names);
 
 } // namespace sonette
