@@ -1,6 +1,6 @@
 #include "editor/entry_view.h"
 
-#include "editor/entry_list_model.h"
+#include "shared/name_list_model.h"
 
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -18,7 +18,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (index.data(EntryListModel::SelectedRole).toBool())
+        if (index.data(NameListModel::SelectedRole).toBool())
             option->state |= QStyle::State_Selected;
         else
             option->state &= ~QStyle::State_Selected;

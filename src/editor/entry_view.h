@@ -1,4 +1,4 @@
-// A list view of an EntryListModel that shows the model's selected flags and
+// A list view of a NameListModel that shows the model's selected flags and
 // never keeps a selection of its own: a click or Space toggles the entry
 // under the focus, the arrow keys move the focus only, and Qt's drag-select,
 // Ctrl+A and type-ahead do nothing.

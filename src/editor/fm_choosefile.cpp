@@ -1,8 +1,8 @@
 #include "editor/fm_choosefile.h"
 
 #include "editor/editor.h"
-#include "editor/entry_list_model.h"
 #include "editor/entry_view.h"
+#include "shared/name_list_model.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,17 +24,19 @@ const QString kRefreshTip = QStringLiteral("Press F5 to refresh");
 } // namespace
 
 fm_choosefile::fm_choosefile(Editor& editor, QString start_folder, QWidget* parent)
-    : QDialog(parent, Qt::Tool), m_editor(editor), m_browser(std::move(start_folder), read_drives())
+    : QDialog(parent, Qt::Tool),
+      m_editor(editor),
+      m_browser(std::move(start_folder), read_drives()),
+      m_file_rows([this] { return int(m_browser.files().size()); },
+                  [this](int row) { return m_browser.files()[size_t(row)]; },
+                  [this](int row) { return m_browser.is_file_selected(row); })
 {
     setObjectName(QStringLiteral("fm_choosefile"));
     setWindowTitle(QStringLiteral("手动添加"));
     setAccessibleName(windowTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kClientWidth, kClientHeight);
-    m_files = new EntryListModel({[this] { return int(m_browser.files().size()); },
-                                  [this](int row) { return m_browser.files()[size_t(row)]; },
-                                  [this](int row) { return m_browser.is_file_selected(row); }},
-                                 this);
+    m_files = new NameListModel(m_file_rows, this);
     build_controls();
     show_drive();
     show_folders();
@@ -100,15 +102,13 @@ void fm_choosefile::build_controls()
         lb_added->hide();
     });
     connect(cb, &QComboBox::editTextChanged, this, [this](const QString& text) {
-        m_browser.set_filter(text);
-        show_files();
+        change_files([&] { m_browser.set_filter(text); });
     });
     connect(cb, &QComboBox::activated, this, [this] {
-        m_browser.set_filter(cb->currentText());
-        show_files();
+        change_files([&] { m_browser.set_filter(cb->currentText()); });
     });
     connect(drive, &QComboBox::activated, this, [this](int index) {
-        m_browser.set_drive(index);
+        change_files([&] { m_browser.set_drive(index); });
         drive->setToolTip(drive->itemText(index));
         show_drive();
         show_folders();
@@ -138,7 +138,8 @@ void fm_choosefile::enter_folder(int row)
 {
     if (row < 0 || row >= int(m_browser.folders().size()))
         return;
-    m_browser.set_folder(m_browser.folders()[size_t(row)].path);
+    const QString folder = m_browser.folders()[size_t(row)].path;
+    change_files([&] { m_browser.set_folder(folder); });
     dir->setToolTip(m_browser.folder());
     show_drive();
     show_folders();
@@ -146,7 +147,7 @@ void fm_choosefile::enter_folder(int row)
 
 void fm_choosefile::refresh()
 {
-    m_browser.refresh(read_drives());
+    change_files([&] { m_browser.refresh(read_drives()); });
     show_drive();
     show_folders();
 }
@@ -171,12 +172,12 @@ void fm_choosefile::show_folders()
         if (row.path == m_browser.folder())
             dir->setCurrentItem(item);
     }
-    show_files();
 }
 
-void fm_choosefile::show_files()
+void fm_choosefile::change_files(const std::function<void()>& change)
 {
     m_files->begin_reset();
+    change();
     m_files->end_reset();
 }
 

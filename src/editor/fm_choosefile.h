@@ -4,8 +4,11 @@
 #pragma once
 
 #include "editor/file_browser.h"
+#include "editor/row_source.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -15,8 +18,8 @@ class QPushButton;
 namespace sonette {
 
 class Editor;
-class EntryListModel;
 class EntryView;
+class NameListModel;
 
 class fm_choosefile final : public QDialog {
     Q_OBJECT
@@ -43,13 +46,15 @@ private:
     void build_controls();
     void cm_ok_Click();
     void show_folders();
-    void show_files();
+    // The browser's files change only inside change, one reset for the view.
+    void change_files(const std::function<void()>& change);
     void show_drive();
     void enter_folder(int row);
 
     Editor& m_editor;
     FileBrowser m_browser;
-    EntryListModel* m_files;
+    RowSource m_file_rows;
+    NameListModel* m_files;
 
     QListWidget* dir;
     QComboBox* drive;

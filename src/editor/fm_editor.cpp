@@ -2,8 +2,9 @@
 
 #include "controls/MyLabel.h"
 #include "editor/editor.h"
-#include "editor/entry_list_model.h"
 #include "editor/entry_view.h"
+#include "editor/row_source.h"
+#include "shared/name_list_model.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -73,17 +74,18 @@ fm_editor::fm_editor(Editor& editor, QWidget* parent) : QDialog(parent), m_edito
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     const EditorList& list = editor.list();
-    m_names = new EntryListModel({[&list] { return list.count(); },
-                                  [&list](int row) { return list.name(row).toString(); },
-                                  [&list](int row) { return list.is_selected(row); }},
-                                 this);
-    m_paths = new EntryListModel({[&list] { return list.count(); },
-                                  [&list](int row) { return list.path(row); },
-                                  [&list](int row) { return list.is_selected(row); }},
-                                 this);
+    const auto count = [&list] { return list.count(); };
+    const auto is_selected = [&list](int row) { return list.is_selected(row); };
+    m_name_rows = std::make_unique<RowSource>(
+        count, [&list](int row) { return list.name(row).toString(); }, is_selected);
+    m_path_rows = std::make_unique<RowSource>(
+        count, [&list](int row) { return list.path(row); }, is_selected);
     const OperationLog& log = editor.log();
-    m_log = new EntryListModel(
-        {[&log] { return log.count(); }, [&log](int row) { return log.line(row); }, {}}, this);
+    m_log_rows = std::make_unique<RowSource>([&log] { return log.count(); },
+                                             [&log](int row) { return log.line(row); });
+    m_names = new NameListModel(*m_name_rows, this);
+    m_paths = new NameListModel(*m_path_rows, this);
+    m_log = new NameListModel(*m_log_rows, this);
 
     build_controls();
     connect_editor();
@@ -195,16 +197,16 @@ void fm_editor::connect_editor()
 {
     Editor& e = m_editor;
     connect(&e, &Editor::enabled_changed, this, &QWidget::setEnabled);
-    for (EntryListModel* model : {m_names, m_paths}) {
-        connect(&e, &Editor::entries_about_to_reset, model, &EntryListModel::begin_reset);
-        connect(&e, &Editor::entries_reset, model, &EntryListModel::end_reset);
-        connect(&e, &Editor::entries_about_to_append, model, &EntryListModel::begin_append);
-        connect(&e, &Editor::entries_appended, model, &EntryListModel::end_append);
-        connect(&e, &Editor::selection_changed, model, &EntryListModel::rows_changed);
+    for (NameListModel* model : {m_names, m_paths}) {
+        connect(&e, &Editor::entries_about_to_reset, model, &NameListModel::begin_reset);
+        connect(&e, &Editor::entries_reset, model, &NameListModel::end_reset);
+        connect(&e, &Editor::entries_about_to_append, model, &NameListModel::begin_insert_rows);
+        connect(&e, &Editor::entries_appended, model, &NameListModel::end_insert_rows);
+        connect(&e, &Editor::selection_changed, model, &NameListModel::rows_changed);
     }
-    connect(&e, &Editor::log_about_to_append, m_log, &EntryListModel::begin_append);
+    connect(&e, &Editor::log_about_to_append, m_log, &NameListModel::begin_insert_rows);
     connect(&e, &Editor::log_appended, m_log, [this] {
-        m_log->end_append();
+        m_log->end_insert_rows();
         ls_des->scrollToBottom();
     });
     connect(&e, &Editor::focus_changed, this, &fm_editor::show_focus);

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -13,8 +15,9 @@ class QTabWidget;
 namespace sonette {
 
 class Editor;
-class EntryListModel;
 class EntryView;
+class NameListModel;
+class RowSource;
 class MyLabel;
 
 class fm_editor final : public QDialog {
@@ -52,9 +55,12 @@ private:
     QPushButton* picture_button(const char* name, const QString& text, int icon, const QRect& place);
 
     Editor& m_editor;
-    EntryListModel* m_names;
-    EntryListModel* m_paths;
-    EntryListModel* m_log;
+    std::unique_ptr<RowSource> m_name_rows;
+    std::unique_ptr<RowSource> m_path_rows;
+    std::unique_ptr<RowSource> m_log_rows;
+    NameListModel* m_names;
+    NameListModel* m_paths;
+    NameListModel* m_log;
     int m_first_row = 0; // the first entry both views show
 
     QGroupBox* Frame1;

@@ -1,7 +1,7 @@
 #include "editor/fm_moveto.h"
 
 #include "editor/editor.h"
-#include "editor/entry_list_model.h"
+#include "shared/name_list_model.h"
 
 #include <QCloseEvent>
 #include <QListView>
@@ -14,7 +14,14 @@ constexpr int kClientWidth = 190;
 constexpr int kClientHeight = 206;
 } // namespace
 
-fm_moveto::fm_moveto(Editor& editor, QWidget* parent) : QDialog(parent, Qt::Tool), m_editor(editor)
+fm_moveto::fm_moveto(Editor& editor, QWidget* parent)
+    : QDialog(parent, Qt::Tool),
+      m_editor(editor),
+      // The targets are read once, when the window opens; the editor is
+      // disabled meanwhile, so they cannot change under it.
+      m_target_names(editor.move_targets()),
+      m_target_rows([this] { return int(m_target_names.size()); },
+                    [this](int row) { return m_target_names[size_t(row)]; })
 {
     setObjectName(QStringLiteral("fm_moveto"));
     setWindowTitle(QStringLiteral("移动至...之后"));
@@ -22,13 +29,7 @@ fm_moveto::fm_moveto(Editor& editor, QWidget* parent) : QDialog(parent, Qt::Tool
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kClientWidth, kClientHeight);
 
-    // The targets are read once, when the window opens; the editor is
-    // disabled meanwhile, so they cannot change under it.
-    m_target_names = editor.move_targets();
-    m_targets = new EntryListModel({[this] { return int(m_target_names.size()); },
-                                    [this](int row) { return m_target_names[size_t(row)]; },
-                                    {}},
-                                   this);
+    m_targets = new NameListModel(m_target_rows, this);
     ls = new QListView(this);
     ls->setObjectName(QStringLiteral("ls"));
     ls->setAccessibleName(QStringLiteral("移动至"));

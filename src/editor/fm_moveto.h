@@ -3,6 +3,8 @@
 // in Editor (open_move, confirm_move, cancel_move).
 #pragma once
 
+#include "editor/row_source.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -14,7 +16,7 @@ class QPushButton;
 namespace sonette {
 
 class Editor;
-class EntryListModel;
+class NameListModel;
 
 class fm_moveto final : public QDialog {
     Q_OBJECT
@@ -35,7 +37,8 @@ private:
 
     Editor& m_editor;
     std::vector<QString> m_target_names;
-    EntryListModel* m_targets;
+    RowSource m_target_rows;
+    NameListModel* m_targets;
     QListView* ls;
     QPushButton* cm_ok;
     QPushButton* Command2;
