@@ -91,6 +91,9 @@ public:
     // 放弃, Esc, the close box: closes the move window, nothing changes.
     void cancel_move();
 
+    // cm_about and img_about.
+    void show_about() { m_windows.show_window(WindowRole::About); }
+
     // The close box or cm_cancel: true when the program is to end now.
     bool request_close();
 

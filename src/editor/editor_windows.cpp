@@ -4,7 +4,9 @@
 #include "editor/fm_choosefile.h"
 #include "editor/fm_editor.h"
 #include "editor/fm_moveto.h"
+#include "platform/qt_window_effects.h"
 #include "shared/fmChoise.h"
+#include "shared/fm_about.h"
 
 #include <QDir>
 #include <QLoggingCategory>
@@ -16,7 +18,11 @@ namespace {
 Q_LOGGING_CATEGORY(lcEditorWindows, "sonette.editor.windows")
 } // namespace
 
-EditorWindows::EditorWindows() = default;
+EditorWindows::EditorWindows(QtWindowEffects& effects, ProcessLauncher& launcher,
+                             QString program_dir)
+    : m_effects(effects), m_launcher(launcher), m_program_dir(std::move(program_dir))
+{
+}
 
 EditorWindows::~EditorWindows()
 {
@@ -27,6 +33,7 @@ void EditorWindows::create_editor(Editor& editor)
 {
     m_editor = &editor;
     m_editor_window = std::make_unique<fm_editor>(editor);
+    m_effects.attach(WindowRole::Editor, m_editor_window.get());
     QObject::connect(&editor, &Editor::add_window_closed, m_editor_window.get(),
                      [this] { m_editor_window->centre_horizontally(); });
 }
@@ -102,6 +109,7 @@ QWidget* EditorWindows::make_window(WindowRole role)
         // No parent: a disabled editor would disable them with it.
         case WindowRole::ChooseFile: window = new fm_choosefile(editor, QDir::currentPath()); break;
         case WindowRole::MoveTo: window = new fm_moveto(editor); break;
+        case WindowRole::About: window = new fm_about(m_program_dir, m_launcher, m_effects); break;
         case WindowRole::Editor:
         case WindowRole::Player:
         case WindowRole::Playlist:
@@ -110,8 +118,7 @@ QWidget* EditorWindows::make_window(WindowRole role)
         case WindowRole::DirectoryChooser:
         case WindowRole::Copy:
         case WindowRole::Tips:
-        case WindowRole::Help:
-        case WindowRole::About: break;
+        case WindowRole::Help: break;
         }
     }
     if (!window) {
@@ -119,6 +126,7 @@ QWidget* EditorWindows::make_window(WindowRole role)
         return nullptr;
     }
     m_windows[role] = window;
+    m_effects.attach(role, window);
     return window;
 }
 

@@ -6,6 +6,7 @@
 #include "shared/window_requests.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <map>
@@ -14,11 +15,16 @@
 namespace sonette {
 
 class Editor;
+class ProcessLauncher;
+class QtWindowEffects;
 class fm_editor;
 
 class EditorWindows final : public WindowRequests {
 public:
-    EditorWindows();
+    // The about window starts its mail link through launcher; every window
+    // is known to effects by its role, so the about window can tell which
+    // window of the program is in the foreground.
+    EditorWindows(QtWindowEffects& effects, ProcessLauncher& launcher, QString program_dir);
     ~EditorWindows() override;
 
     // Makes the editor window on the logic, which must outlive this object.
@@ -38,6 +44,9 @@ private:
     QWidget* window_of(WindowRole role) const;
     QWidget* make_window(WindowRole role);
 
+    QtWindowEffects& m_effects;
+    ProcessLauncher& m_launcher;
+    QString m_program_dir;
     Editor* m_editor = nullptr;
     std::unique_ptr<fm_editor> m_editor_window;
     // Windows that delete themselves on closing; QPointer forgets them then.

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -90,6 +91,8 @@ fm_editor::fm_editor(Editor& editor, QWidget* parent) : QDialog(parent), m_edito
     build_controls();
     connect_editor();
     setEnabled(editor.is_enabled());
+    // The user starts on the entries.
+    ls_name->setFocus();
 }
 
 fm_editor::~fm_editor() = default;
@@ -101,6 +104,9 @@ QPushButton* fm_editor::picture_button(const char* name, const QString& text, in
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place);
     button->setAutoDefault(false);
+    // A click leaves the keyboard in the entries, so the user can go on
+    // selecting there; Tab still reaches the button.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -143,18 +149,17 @@ void fm_editor::build_controls()
     cm_ok->setDefault(true);
     cm_cancel = picture_button("cm_cancel", QStringLiteral("退出程序"), QStyle::SP_DialogCancelButton, {384, 268, 77, 29});
 
-    // The about window belongs to the shared layer and is not there yet.
     cm_about = new QPushButton(QStringLiteral("关于..."), this);
     cm_about->setObjectName(QStringLiteral("cm_about"));
     cm_about->setGeometry(8, 273, 57, 20);
     cm_about->setAutoDefault(false);
-    cm_about->setEnabled(false);
     img_about = new QLabel(this);
     img_about->setObjectName(QStringLiteral("img_about"));
     img_about->setAccessibleName(QStringLiteral("关于"));
     img_about->setAlignment(Qt::AlignCenter);
     img_about->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
     img_about->setGeometry(8, 240, 57, 34);
+    img_about->installEventFilter(this);
 
     MyLabel2 = new MyLabel(this);
     MyLabel2->setObjectName(QStringLiteral("MyLabel2"));
@@ -172,6 +177,7 @@ void fm_editor::build_controls()
     connect(cm_add, &QPushButton::clicked, &m_editor, &Editor::open_add);
     connect(cm_move, &QPushButton::clicked, &m_editor, &Editor::open_move);
     connect(cmChangeList, &QPushButton::clicked, &m_editor, &Editor::change_list);
+    connect(cm_about, &QPushButton::clicked, &m_editor, &Editor::show_about);
 
     for (EntryView* view : {ls_name, ls_now}) {
         connect(view, &EntryView::toggled, &m_editor, &Editor::toggle);
@@ -196,7 +202,12 @@ void fm_editor::build_controls()
 void fm_editor::connect_editor()
 {
     Editor& e = m_editor;
-    connect(&e, &Editor::enabled_changed, this, &QWidget::setEnabled);
+    connect(&e, &Editor::enabled_changed, this, [this](bool enabled) {
+        setEnabled(enabled);
+        // Disabling took the focus away; the user goes on in the entries.
+        if (enabled && !focusWidget())
+            ls_name->setFocus();
+    });
     for (NameListModel* model : {m_names, m_paths}) {
         connect(&e, &Editor::entries_about_to_reset, model, &NameListModel::begin_reset);
         connect(&e, &Editor::entries_reset, model, &NameListModel::end_reset);
@@ -248,6 +259,17 @@ void fm_editor::centre_horizontally()
 {
     const QRect area = available_area(*this);
     move(area.x() + (area.width() - frameGeometry().width()) / 2, y());
+}
+
+bool fm_editor::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click on the image is a click on cm_about.
+    if (watched == img_about && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        m_editor.show_about();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void fm_editor::closeEvent(QCloseEvent* event)

@@ -3,8 +3,10 @@
 #include "editor/editor_windows.h"
 #include "editor/fm_editor.h"
 #include "platform/qmessage_box.h"
+#include "platform/qprocess_launcher.h"
 #include "platform/qsettings_store.h"
 #include "platform/system_clock.h"
+#include "platform/qt_window_effects.h"
 #include "shared/list_chooser.h"
 
 #include <QApplication>
@@ -21,10 +23,12 @@ int main(int argc, char** argv)
     QSettingsStore settings;
     QMessageBoxShower messages;
     SystemClock clock;
+    QProcessLauncher launcher;
+    QtWindowEffects effects;
     const QString program_dir = QCoreApplication::applicationDirPath();
     const QString command_line = command_line_text(QCoreApplication::arguments().mid(1));
 
-    EditorWindows windows;
+    EditorWindows windows(effects, launcher, program_dir);
     Editor editor({settings, messages, clock}, windows, program_dir, command_line);
     windows.create_editor(editor);
     fm_editor& window = *windows.editor_window();

@@ -55,6 +55,13 @@ show_file() {
 
 fail() {
     log "FAIL: $*"
+    # What the screen showed, for the artifacts.
+    if [ -n "${DISPLAY:-}" ] && [ -n "$artifacts" ] && command -v ffmpeg >/dev/null 2>&1; then
+        mkdir -p "$artifacts" &&
+            ffmpeg -loglevel error -y -f x11grab -video_size 1024x768 -i "$DISPLAY" \
+                -frames:v 1 "$artifacts/setwright_failure.png" 2>/dev/null &&
+            log "screenshot: $artifacts/setwright_failure.png"
+    fi
     show_file "editor stdout" "$work/editor.out"
     show_file "editor stderr" "$work/editor.err"
     show_file "the list" "$program_dir/Edit.lst"
@@ -164,7 +171,8 @@ scenario_edit() {
     activate "$editor_title" "the editor"
 
     step "selecting C with the keys and deleting it with 删除选定"
-    keys Down Down Down space
+    # The list takes the focus on its first entry.
+    keys Down Down space
     click 334 258 # cm_del
     step "selecting A and moving it after D"
     keys Up Up space

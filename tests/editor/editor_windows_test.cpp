@@ -10,7 +10,10 @@
 
 #include "fake_clock.h"
 #include "fake_message_box.h"
+#include "fake_process_launcher.h"
 #include "fake_settings_store.h"
+#include "platform/qt_window_effects.h"
+#include "shared/fm_about.h"
 #include "shared/qt_printers.h"
 
 #include <QAbstractItemModel>
@@ -103,7 +106,9 @@ protected:
     FakeSettingsStore settings;
     FakeMessageBox messages;
     FakeClock clock;
-    EditorWindows windows;
+    QtWindowEffects effects;
+    FakeProcessLauncher launcher;
+    EditorWindows windows{effects, launcher, QStringLiteral(SONETTE_PROGRAM_DIR)};
     std::unique_ptr<Editor> editor;
 };
 
@@ -159,7 +164,22 @@ TEST_F(EditorWindowsTest, ButtonsDeleteInvertAndSave)
     window.names_view()->setFocus();
     QTest::keyClick(window.names_view(), Qt::Key_Return);
     EXPECT_EQ(list_bytes(), QByteArray("/m/a.mp3\r\n"));
-    EXPECT_FALSE(child<QPushButton>(window, "cm_about")->isEnabled());
+
+}
+
+// "关于..." and the image beside it both open the about window.
+TEST_F(EditorWindowsTest, AboutOpensFromButtonAndImage)
+{
+    write_list("");
+    fm_editor& window = open();
+    QTest::mouseClick(child<QPushButton>(window, "cm_about"), Qt::LeftButton);
+    auto* about = top_level<fm_about>();
+    ASSERT_NE(about, nullptr);
+    about->close();
+    QApplication::processEvents();
+    ASSERT_EQ(top_level<fm_about>(), nullptr);
+    QTest::mouseClick(child<QLabel>(window, "img_about"), Qt::LeftButton);
+    EXPECT_NE(top_level<fm_about>(), nullptr);
 }
 
 // The close question keeps the window on "No" and ends the program on "Yes".
