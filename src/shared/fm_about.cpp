@@ -6,6 +6,7 @@
 #include "shared/window_placement.h"
 
 #include <QCloseEvent>
+#include <QFont>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QLabel>
@@ -17,6 +18,10 @@ namespace sonette {
 namespace {
 constexpr int kClientWidthTwips = 4365;
 constexpr int kClientHeightTwips = 1890;
+// The places fit text of 6.5 points (about 9 pixels at 96 dots per inch):
+// three lines in the label, the four component lines in the list without
+// scrolling.
+constexpr double kFontPoints = 6;
 } // namespace
 
 fm_about::fm_about(QString program_dir, ProcessLauncher& launcher, const WindowEffects& effects,
@@ -30,6 +35,12 @@ fm_about::fm_about(QString program_dir, ProcessLauncher& launcher, const WindowE
     setWindowTitle(QStringLiteral("关于 Sonette"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels_from_twips(kClientWidthTwips), pixels_from_twips(kClientHeightTwips));
+    // A Chinese font first, so that Latin and Chinese text share one line height.
+    QFont small;
+    small.setFamilies({QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
+                       QStringLiteral("宋体")});
+    small.setPointSizeF(kFontPoints);
+    setFont(small);
 
     lb = new QLabel(this);
     lb->setObjectName(QStringLiteral("lb"));

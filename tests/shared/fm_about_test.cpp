@@ -61,6 +61,13 @@ TEST_F(FmAboutTest, ShowsItsTexts)
     EXPECT_TRUE(window->description_label()->text().endsWith(QStringLiteral("生成时间    not reachable")));
     EXPECT_EQ(window->value_bar()->max(), 10000);
     EXPECT_EQ(window->value_bar()->value(), 0);
+
+    // Nothing is cut off: the label's three lines and the four components fit.
+    window->show();
+    QListWidget* ls = window->component_list();
+    EXPECT_LE(ls->visualItemRect(ls->item(3)).bottom(), ls->viewport()->height());
+    QLabel* lb = window->description_label();
+    EXPECT_LE(lb->heightForWidth(lb->width()), lb->height());
 }
 
 // Catches a fill that does not start on showing, does not end full, goes on
