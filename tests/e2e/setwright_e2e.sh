@@ -15,6 +15,7 @@ readonly started_s=$SECONDS
 readonly editor_title='^Sonette列表编辑器$'
 readonly move_title='^移动至\.\.\.之后$'
 readonly question_title='^SN Setwright V3\.0$'
+readonly about_title='^关于 Sonette$'
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/setwright-e2e.XXXXXX") || exit 1
 program_dir=$work/program
@@ -194,6 +195,13 @@ scenario_edit() {
     activate "$editor_title" "the editor"
     keys Return
     wait_for 10 "the saved list" list_is "$work/expected.lst"
+
+    step "the about window opens from its button and hides when the editor is active again"
+    click 36 283 # cm_about
+    wait_for 10 "the about window" window_shown "$about_title"
+    activate "$about_title" "the about window"
+    activate "$editor_title" "the editor"
+    wait_for 10 "the about window to hide" window_gone "$about_title"
 
     step "closing after the save asks nothing"
     keys Escape
