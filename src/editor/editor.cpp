@@ -1,20 +1,18 @@
 #include "editor/editor.h"
 
 #include "editor/list_writer.h"
+#include "platform/logging.h"
 #include "shared/new_listname.h"
 #include "shared/playlist_file.h"
 #include "shared/version.h"
 
 #include <QDir>
-#include <QLoggingCategory>
 
 #include <utility>
 
 namespace sonette {
 
 namespace {
-Q_LOGGING_CATEGORY(lcEditor, "sonette.editor")
-
 const QString kCloseQuestion = QStringLiteral("是否确认放弃以前的全部操作，并退出？");
 } // namespace
 
@@ -72,7 +70,7 @@ LoadOutcome Editor::load_ps(const QString& list_path)
             break;
         case ReadStatus::Unreadable:
         case ReadStatus::NotText:
-            qCWarning(lcEditor) << file.error;
+            qCWarning(lc_lists()).noquote() << file.error;
             unreadable = file.error;
             outcome = LoadOutcome::Unusable;
             break;
@@ -97,7 +95,7 @@ void Editor::save()
     const TextEncoding encoding = new_list ? TextEncoding::Utf8 : m_list.encoding();
     const SaveResult result = save_list_file(path, list_file_content(m_list, encoding));
     if (!result.ok) {
-        qCWarning(lcEditor) << result.error;
+        qCWarning(lc_lists()).noquote() << result.error;
         show_error(result.error);
         return;
     }
