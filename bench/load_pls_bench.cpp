@@ -5,6 +5,7 @@
 #include "fake_process_launcher.h"
 #include "fake_settings_store.h"
 #include "fake_window_effects.h"
+#include "fake_tray_icon.h"
 #include "fake_window_requests.h"
 #include "player/player_logic.h"
 
@@ -127,7 +128,7 @@ void reset_resident_peak()
 class LoadedPlayer {
 public:
     explicit LoadedPlayer(int entries)
-        : m_logic({m_settings, m_messages, m_launcher, m_effects, m_windows, m_playback},
+        : m_logic({m_settings, m_messages, m_launcher, m_effects, m_windows, m_playback, m_tray},
                   fixtures().program_dir(), Fixtures::list_name(entries))
     {
         fixtures().file(entries);
@@ -152,6 +153,7 @@ private:
     FakeProcessLauncher m_launcher;
     FakeWindowEffects m_effects;
     FakeWindowRequests m_windows;
+    FakeTrayIcon m_tray;
     PlayerLogic m_logic;
 };
 

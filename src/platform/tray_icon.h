@@ -18,7 +18,8 @@ public:
         virtual void tray_pointer_moved() = 0;
         // A mouse button was released over the icon.
         virtual void tray_button_released(MouseButton button) = 0;
-        // The icon was double-clicked (after the release of its first click).
+        // The icon was double-clicked. A double click is reported alone: the
+        // release of its first click is not reported as a release.
         virtual void tray_double_clicked() = 0;
     };
 

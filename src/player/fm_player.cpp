@@ -88,7 +88,10 @@ fm_player::fm_player(PlayerLogic& logic, const MenuCommands& menu_commands, QWid
         const QPoint twips = twips_point(at);
         behaviour.drag_move(twips.x(), twips.y());
     });
-    connect(cm_move, &LabelButton::released, &behaviour, &WindowBehaviour::drag_end);
+    // A quick drag lets go of the button before the strip catches up with the
+    // pointer: the release ends the drag wherever it happens.
+    connect(cm_move, &LabelButton::let_go, &behaviour, &WindowBehaviour::drag_end);
+    connect(cm_tray, &LabelButton::released, &behaviour, &WindowBehaviour::to_tray);
     connect(cm_play, &PlayButton::hovered, &behaviour, &WindowBehaviour::hover);
     for (LabelButton* button : {cm_next, cm_prev, chk_reply, cm_move, cm_tray, cm_quit, cm_more})
         connect(button, &LabelButton::hovered, &behaviour, &WindowBehaviour::hover);
@@ -106,6 +109,8 @@ fm_player::fm_player(PlayerLogic& logic, const MenuCommands& menu_commands, QWid
     setEnabled(m_logic.session.is_enabled());
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("Sonette"));
+    // Tooltips show on the strip while the user works in another window.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 LabelButton* fm_player::add_label_button(const char* name, const QString& caption,

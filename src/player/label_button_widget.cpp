@@ -44,6 +44,7 @@ void LabelButton::mouseReleaseEvent(QMouseEvent* event)
         m_left_down = false;
     if (m_look == Look::PressedWhileHeld)
         set_pressed_look(false);
+    emit let_go();
     if (!over_button)
         return;
     emit released();

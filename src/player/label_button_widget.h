@@ -22,6 +22,8 @@ signals:
     void moved(QPoint position);
     // Any mouse button released over the button.
     void released();
+    // A mouse button pressed on the button was released, over it or not.
+    void let_go();
     // The left button pressed and released over the button.
     void clicked();
     void hovered();

@@ -4,8 +4,10 @@
 #include "platform/qmessage_box.h"
 #include "platform/qprocess_launcher.h"
 #include "platform/qsettings_store.h"
+#include "platform/qt_tray_icon.h"
 #include "platform/qt_window_effects.h"
 #include "player/fm_player.h"
+#include "player/player_icon.h"
 #include "player/player_logic.h"
 #include "player/player_windows.h"
 #include "player/set_link.h"
@@ -35,10 +37,21 @@ void substitute_chinese_fonts()
         QFont::insertSubstitutions(QString::fromUtf8(name), cjk);
 }
 
-int screen_width_twips()
+QRect twips_rect(const QRect& pixels)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? sonette::twips_from_pixels(screen->geometry().width()) : 0;
+    using sonette::twips_from_pixels;
+    return {twips_from_pixels(pixels.x()), twips_from_pixels(pixels.y()),
+            twips_from_pixels(pixels.width()), twips_from_pixels(pixels.height())};
+}
+
+sonette::ScreenLayout screen_layout()
+{
+    sonette::ScreenLayout layout;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        layout.primary_width_twips = sonette::twips_from_pixels(primary->geometry().width());
+    for (const QScreen* screen : QGuiApplication::screens())
+        layout.screens_twips.push_back(twips_rect(screen->geometry()));
+    return layout;
 }
 
 void announce_changes(const sonette::Player& player, const sonette::PlaylistModel& model,
@@ -75,10 +88,12 @@ int main(int argc, char** argv)
     QProcessLauncher launcher;
     QtWindowEffects effects;
     PlayerWindows windows(effects);
+    QApplication::setWindowIcon(player_icon());
+    QtTrayIcon tray(QApplication::windowIcon());
 
     const QString program_dir = QCoreApplication::applicationDirPath();
     const QString command_line = command_line_text(QCoreApplication::arguments().mid(1));
-    PlayerLogic logic({settings, messages, launcher, effects, windows, playback}, program_dir,
+    PlayerLogic logic({settings, messages, launcher, effects, windows, playback, tray}, program_dir,
                       command_line);
     windows.create_strip(logic);
     QObject::connect(&logic.controller, &PlayerController::end_program, &app,
@@ -106,8 +121,8 @@ int main(int argc, char** argv)
                      [&] { QTimer::singleShot(0, &app, finish_start_up); });
     QTimer::singleShot(kLongestWaitForDrawing_ms, &app, finish_start_up);
 
-    logic.behaviour.place_at_start(screen_width_twips());
-    windows.show_window(WindowRole::Player);
+    logic.behaviour.place_at_start(screen_layout());
+    logic.behaviour.show_at_start();
     const int status = QApplication::exec();
     windows.destroy_windows();
     font_configuration.join();

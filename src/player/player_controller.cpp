@@ -37,6 +37,7 @@ void PlayerController::key_typed(const QString& text)
     case 'B': m_player.previous(); break;
     case 'R': m_player.toggle_repeat(); break;
     case 'X': quit(); break;
+    case 'M': m_behaviour.to_tray(); break;
     default: break;
     }
 }

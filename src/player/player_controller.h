@@ -28,8 +28,8 @@ public:
     // loading the playback engine.
     void finish_start_up(const std::function<void()>& set_link);
 
-    // A key typed while a player window has the focus: N, B, P, R and X in
-    // either case; every other key does nothing.
+    // A key typed while a player window has the focus: N, B, P, R, X and M
+    // in either case; every other key does nothing.
     void key_typed(const QString& text);
     // False when the editor could not be started (the user has been told).
     bool start_editor();

@@ -8,11 +8,14 @@
 #include "platform/playback_component.h"
 #include "platform/process_launcher.h"
 #include "platform/settings_store.h"
+#include "platform/tray_icon.h"
 #include "platform/window_effects.h"
 #include "player/media_adapter.h"
 #include "player/missing_list.h"
 #include "player/player.h"
+#include "player/list_commands.h"
 #include "player/player_controller.h"
+#include "player/playlist_controller.h"
 #include "player/playlist_loader.h"
 #include "player/playlist_model.h"
 #include "player/window_behaviour.h"
@@ -30,6 +33,7 @@ struct PlayerServices {
     WindowEffects& effects;
     WindowRequests& windows;
     PlaybackComponent& playback;
+    TrayIcon& tray;
 };
 
 struct PlayerLogic {
@@ -41,16 +45,22 @@ struct PlayerLogic {
           session(services.settings, services.messages, services.windows,
                   ListSession::Binding::Player, program_dir, command_line,
                   [this](const QString& list_path) { return load(list_path); }),
-          behaviour(services.settings, services.effects),
+          behaviour(services.settings, services.effects, services.windows, services.tray, model),
           controller(player, session, behaviour, services.launcher, services.messages),
           media(player, model, [this] { controller.quit(); }),
-          missing_list(services.windows, session)
+          missing_list(services.windows, session),
+          commands(model, player),
+          playlist(model, commands, behaviour, services.windows)
     {
         // No list file at all is met like a missing one: the generator shows.
         session.set_no_list_handler([this] {
             loader.report_missing_list();
             missing_list.list_missing();
         });
+        // Going to an entry, from either list window, closes the playlist
+        // window's list on the entry that now plays.
+        QObject::connect(&commands, &ListCommands::went_to, &behaviour,
+                         &WindowBehaviour::show_current_in_playlist);
     }
 
     // What the windows made on request need as well.
@@ -64,6 +74,8 @@ struct PlayerLogic {
     PlayerController controller;
     MediaAdapter media;
     MissingListRecovery missing_list;
+    ListCommands commands;
+    PlaylistController playlist;
 
 private:
     LoadOutcome load(const QString& list_path)

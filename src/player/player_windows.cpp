@@ -5,14 +5,17 @@
 #include "player/fm_destination.h"
 #include "player/fm_listcreator.h"
 #include "player/fm_player.h"
+#include "player/fm_playlist.h"
 #include "player/fm_tip.h"
 #include "player/player_logic.h"
 #include "player/player_menu.h"
 #include "shared/fmChoise.h"
 #include "shared/fm_about.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QLoggingCategory>
+#include <QMenu>
 
 namespace sonette {
 
@@ -37,6 +40,15 @@ void PlayerWindows::create_strip(PlayerLogic& logic)
     m_logic = &logic;
     m_strip = std::make_unique<fm_player>(logic, menu_commands());
     m_effects.attach(WindowRole::Player, m_strip.get());
+    QObject::connect(&logic.behaviour, &WindowBehaviour::tray_menu_requested, m_strip.get(),
+                     [this] { pop_up_strip_menu(); });
+}
+
+void PlayerWindows::pop_up_strip_menu()
+{
+    // The strip is hidden in the tray; its menu pops up on its own.
+    if (m_strip)
+        m_strip->menu()->popup(QCursor::pos());
 }
 
 MenuCommands PlayerWindows::menu_commands()
@@ -106,8 +118,8 @@ QWidget* PlayerWindows::make_window(WindowRole role)
     case WindowRole::Generator: window = make_generator(); break;
     case WindowRole::DirectoryChooser: window = make_directory_chooser(); break;
     case WindowRole::Copy: window = make_copy(); break;
+    case WindowRole::Playlist: window = make_playlist(); break;
     case WindowRole::Player:
-    case WindowRole::Playlist:
     case WindowRole::Compact:
     // The editor's own windows are none of the player's.
     case WindowRole::Editor:
@@ -121,6 +133,11 @@ QWidget* PlayerWindows::make_window(WindowRole role)
     m_windows[role] = window;
     m_effects.attach(role, window);
     return window;
+}
+
+QWidget* PlayerWindows::make_playlist()
+{
+    return m_logic ? new fm_playlist(*m_logic, menu_commands()) : nullptr;
 }
 
 QWidget* PlayerWindows::make_chooser()

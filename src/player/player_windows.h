@@ -60,6 +60,8 @@ private:
     void deliver_directory(const QString& directory);
     // Closing the directory chooser enables both windows that open it.
     void directory_chooser_closed();
+    QWidget* make_playlist();
+    void pop_up_strip_menu();
 
     QtWindowEffects& m_effects;
     SystemClock m_clock;

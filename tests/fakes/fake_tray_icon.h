@@ -14,13 +14,7 @@ public:
 
     void move_pointer_over() { m_listener->tray_pointer_moved(); }
     void release(MouseButton button) { m_listener->tray_button_released(button); }
-    // A double click as a real tray reports it: the first click's release,
-    // then the double click.
-    void double_click()
-    {
-        m_listener->tray_button_released(MouseButton::Left);
-        m_listener->tray_double_clicked();
-    }
+    void double_click() { m_listener->tray_double_clicked(); }
 
     bool shown = false;
     QString tip;

@@ -19,7 +19,7 @@ protected:
     FmPlayerTest()
     {
         write_list("one.lst", "/m/a.mp3\n/m/b.mp3\n/m/c.mp3\n");
-        l.behaviour.place_at_start(1920 * 15);
+        l.behaviour.place_at_start({1920 * 15, {}});
         l.controller.finish_start_up({});
     }
 

@@ -19,7 +19,7 @@ protected:
     PlayerLogic& start(const QString& command_line = {}, const QString& program_dir = {})
     {
         PlayerLogic& l = make_logic(command_line, program_dir);
-        l.behaviour.place_at_start(kScreenWidthTwips);
+        l.behaviour.place_at_start({kScreenWidthTwips, {}});
         l.controller.finish_start_up({});
         return l;
     }
@@ -33,7 +33,7 @@ TEST_F(PlayerLogicTest, StartUpLoadsSingleListAndPlays)
     PlayerLogic& l = make_logic();
     QSignalSpy moved(&l.behaviour, &WindowBehaviour::moved);
     bool linked = false;
-    l.behaviour.place_at_start(kScreenWidthTwips);
+    l.behaviour.place_at_start({kScreenWidthTwips, {}});
     EXPECT_EQ(l.model.count(), 0); // the strip is drawn before the list loads
     l.controller.finish_start_up([&] { linked = true; });
 

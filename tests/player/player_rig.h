@@ -6,6 +6,7 @@
 #include "fake_playback.h"
 #include "fake_process_launcher.h"
 #include "fake_settings_store.h"
+#include "fake_tray_icon.h"
 #include "fake_window_effects.h"
 #include "fake_window_requests.h"
 #include "player/player_logic.h"
@@ -30,8 +31,9 @@ struct PlayerRig {
     // The logic as the program builds it, in this program directory.
     PlayerLogic& make_logic(const QString& command_line = {}, const QString& program_dir = {})
     {
+        logic.reset(); // one logic at a time listens to the fakes
         logic = std::make_unique<PlayerLogic>(
-            PlayerServices{settings, messages, launcher, effects, windows, playback},
+            PlayerServices{settings, messages, launcher, effects, windows, playback, tray},
             program_dir.isEmpty() ? dir.path() : program_dir, command_line);
         return *logic;
     }
@@ -43,6 +45,7 @@ struct PlayerRig {
     FakeWindowEffects effects;
     FakeWindowRequests windows;
     FakePlayback playback;
+    FakeTrayIcon tray;
     std::unique_ptr<PlayerLogic> logic;
 };
 

@@ -40,7 +40,7 @@ TEST_F(PlayerWindowsTest, ChooserIsMadeOnRequestAndForgottenWhenClosed)
 {
     write_list("a.lst", "/m/a.mp3\n");
     write_list("b.lst", "/m/b.mp3\n");
-    PlayerLogic logic({settings, messages, launcher, qt_effects, host, playback}, dir.path(), {});
+    PlayerLogic logic({settings, messages, launcher, qt_effects, host, playback, tray}, dir.path(), {});
     host.create_strip(logic);
     host.show_window(WindowRole::Player);
     logic.controller.finish_start_up({});
