@@ -20,8 +20,16 @@ void QtWindowEffects::make_layered(WindowRole window)
 
 void QtWindowEffects::set_opacity(WindowRole window, int alpha_0_255)
 {
-    if (QWidget* widget = widget_of(window))
-        widget->setWindowOpacity(qBound(0, alpha_0_255, 255) / 255.0);
+    QWidget* widget = widget_of(window);
+    const int alpha = qBound(0, alpha_0_255, 255);
+    // Qt keeps the opacity as a byte, so the comparison is exact.
+    if (!widget || qRound(widget->windowOpacity() * 255) == alpha)
+        return;
+    widget->setWindowOpacity(alpha / 255.0);
+    // Qt queues the new opacity on its connection to the X server and writes
+    // it out only with the next request; a timer tick sends none, so the
+    // window would stay as it was. A repaint goes out at once.
+    widget->update();
 }
 
 void QtWindowEffects::make_topmost(WindowRole window)

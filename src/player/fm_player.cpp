@@ -6,6 +6,8 @@
 #include "shared/widgets.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
 
@@ -29,6 +31,22 @@ QFont song_font()
     QFont font(QStringLiteral("宋体"));
     font.setPointSizeF(10.5);
     return font;
+}
+
+// Narrows the letters of a caption that is wider than its button, so that
+// every caption the button can show stands whole.
+void fit_captions(LabelButton& button, const QStringList& captions)
+{
+    QFont font = button.font();
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString& caption : captions)
+        widest = std::max(widest, metrics.horizontalAdvance(caption));
+    const qreal room = button.contentsRect().width() - 1;
+    if (widest <= room || widest <= 0)
+        return;
+    font.setStretch(std::max(50, static_cast<int>(100 * room / widest)));
+    button.setFont(font);
 }
 
 QPoint twips_point(QPoint pixels)
@@ -70,6 +88,7 @@ fm_player::fm_player(PlayerLogic& logic, const MenuCommands& menu_commands, QWid
     for (LabelButton* button : {cm_next, cm_prev, chk_reply, cm_quit, cm_more})
         button->setFont(small_serif_font());
     cm_move->setFont(song_font());
+    fit_captions(*cm_more, {QStringLiteral("M<"), QStringLiteral("M>")});
 
     Player& player = m_logic.player;
     WindowBehaviour& behaviour = m_logic.behaviour;

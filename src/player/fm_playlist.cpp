@@ -63,7 +63,8 @@ fm_playlist::fm_playlist(PlayerLogic& logic, MenuCommands menu_commands, QWidget
       m_items(logic.model, NameList::Playlist)
 {
     setObjectName(QStringLiteral("fm_playlist"));
-    setWindowTitle(QStringLiteral("Sonette"));
+    // Its own title, so that the strip stays the one window called "Sonette".
+    setWindowTitle(QStringLiteral("Sonette 播放列表"));
     setAccessibleName(QStringLiteral("播放列表"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
@@ -96,6 +97,13 @@ fm_playlist::fm_playlist(PlayerLogic& logic, MenuCommands menu_commands, QWidget
     connect(&behaviour, &WindowBehaviour::playlist_scrolled_to, this, &fm_playlist::show_at_top);
     connect(&behaviour, &WindowBehaviour::docked, this, &fm_playlist::dock_at);
     connect(&m_logic.player, &Player::tip_changed, ls_name, &QWidget::setToolTip);
+    // As in a list box, the selected entry is scrolled into view, so the
+    // one-row list shows the entry that now plays.
+    connect(&m_logic.model, &PlaylistModel::selection_changed, this,
+            [this](NameList list, int, int position) {
+                if (list == NameList::Playlist)
+                    show_in_view(position);
+            });
     connect(&m_logic.session, &ListSession::enabled_changed, this, &QWidget::setEnabled);
 
     show_height(behaviour.playlist_height_twips());
@@ -198,6 +206,13 @@ void fm_playlist::show_at_top(int position)
     const QModelIndex index = m_items.items().index(position);
     if (index.isValid())
         ls_name->scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+void fm_playlist::show_in_view(int position)
+{
+    const QModelIndex index = m_items.items().index(position);
+    if (index.isValid())
+        ls_name->scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
 void fm_playlist::dock_at(int left_twips, int top_twips)

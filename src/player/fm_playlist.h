@@ -37,6 +37,7 @@ private:
     void show_menu(const QPoint& global_position);
     void show_height(int height_twips);
     void show_at_top(int position);
+    void show_in_view(int position);
     void dock_at(int left_twips, int top_twips);
 
     PlayerLogic& m_logic;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace sonette {
 
@@ -86,9 +87,6 @@ void WindowBehaviour::keep_on_a_screen(const ScreenLayout& screens)
 
 void WindowBehaviour::show_at_start()
 {
-    m_effects.make_layered(WindowRole::Playlist);
-    m_effects.make_topmost(WindowRole::Playlist);
-    m_effects.set_opacity(WindowRole::Playlist, kTranslucentAlpha);
     m_housekeeping.start();
     m_topmost.start();
     if (read_flag_setting(m_settings.value(kSettingsApplication, kMain, kMode, {}))) {
@@ -96,8 +94,19 @@ void WindowBehaviour::show_at_start()
         return;
     }
     m_windows.show_window(WindowRole::Player);
-    m_windows.show_window(WindowRole::Playlist);
+    show_playlist_window();
     dock();
+}
+
+void WindowBehaviour::show_playlist_window()
+{
+    m_windows.show_window(WindowRole::Playlist);
+    if (std::exchange(m_playlist_loaded, true))
+        return;
+    // The playlist window's own load: layered, on top, translucent.
+    m_effects.make_layered(WindowRole::Playlist);
+    m_effects.make_topmost(WindowRole::Playlist);
+    m_effects.set_opacity(WindowRole::Playlist, kTranslucentAlpha);
 }
 
 void WindowBehaviour::set_both_opacities(int alpha_0_255)
@@ -135,7 +144,7 @@ void WindowBehaviour::toggle_playlist() { set_playlist_shown(!m_playlist_shown);
 void WindowBehaviour::set_playlist_shown(bool shown)
 {
     if (shown)
-        m_windows.show_window(WindowRole::Playlist);
+        show_playlist_window();
     else
         m_windows.hide_window(WindowRole::Playlist);
     if (m_playlist_shown == shown)

@@ -125,6 +125,7 @@ private:
     void dock();
     void set_playlist_open(bool open);
     void set_playlist_shown(bool shown);
+    void show_playlist_window();
     void keep_on_a_screen(const ScreenLayout& screens);
 
     SettingsStore& m_settings;
@@ -138,6 +139,7 @@ private:
     int m_top_twips = 0;
     bool m_playlist_shown = true;
     bool m_playlist_open = false;
+    bool m_playlist_loaded = false;
     bool m_dragging = false;
     int m_drag_x_twips = 0;
     int m_drag_y_twips = 0;

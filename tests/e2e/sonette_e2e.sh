@@ -5,7 +5,7 @@
 # media client do (xdotool keys, playerctl), checking what they see.
 #
 # sonette_e2e.sh <scenario> <Sonette> <make_demo_tones> [artifact folder]
-# scenarios: wrap, media_commands, keys, chooser, missing_list, tips
+# scenarios: wrap, media_commands, keys, chooser, missing_list, tips, windows, tray
 set -u
 
 scenario=${1:?scenario}
@@ -29,6 +29,7 @@ xvfb_pid=""
 wm_pid=""
 bus_pid=""
 follow_pid=""
+tray_pid=""
 
 log() { printf 'e2e[%s]: %s\n' "$scenario" "$*" >&2; }
 
@@ -51,6 +52,7 @@ stop_process() {
 teardown() {
     stop_process "$follow_pid"
     stop_process "$player_pid"
+    stop_process "$tray_pid"
     stop_process "$wm_pid"
     stop_process "$xvfb_pid"
     stop_process "$bus_pid"
@@ -155,6 +157,11 @@ start_desktop() {
     openbox --sm-disable >"$work/openbox.err" 2>&1 &
     wm_pid=$!
     wait_for 10 "openbox to manage the screen" wm_running
+    # An XEmbed tray at the bottom right, where the player's icon goes.
+    trayer --edge bottom --align right --widthtype pixel --width 120 --heighttype pixel \
+        --height 24 >"$work/trayer.err" 2>&1 &
+    tray_pid=$!
+    wait_for 10 "the tray" tray_running
     log "desktop on $DISPLAY, bus $DBUS_SESSION_BUS_ADDRESS"
 }
 
@@ -164,6 +171,8 @@ bus_answers() {
 }
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+tray_running() { xwininfo -root -tree 2>/dev/null | grep -q '"panel": ("panel" "trayer")'; }
 
 # A program directory holds the player, the libraries built beside it, the
 # tips and help files and the lists; each scenario gets a fresh one.
@@ -223,7 +232,62 @@ expect_clean_exit() {
 # ---- the strip window ---------------------------------------------------
 
 strip_window() {
-    xdotool search --onlyvisible --name '^Sonette$' 2>/dev/null | head -n1
+    xdotool search --onlyvisible --name '^Sonette$' 2>/dev/null | while read -r id; do
+        # The tray icon is a window of that name too; the strip is the
+        # 103 x 13 one.
+        xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -q '^WIDTH=103$' && echo "$id"
+    done | head -n1
+}
+
+playlist_window() { named_window '^Sonette 播放列表$'; }
+
+# geometry <window>: "X,Y WIDTHxHEIGHT".
+geometry() {
+    xdotool getwindowgeometry --shell "$1" 2>/dev/null |
+        awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2}
+                 END {print x "," y " " w "x" h}'
+}
+
+# opacity <window>: the window's _NET_WM_WINDOW_OPACITY, "opaque" when unset
+# or full.
+opacity() {
+    local value
+    value=$(xprop -id "$1" _NET_WM_WINDOW_OPACITY 2>/dev/null | sed -n 's/.* = //p')
+    case $value in
+    "" | 4294967295) echo opaque ;;
+    *) echo translucent ;;
+    esac
+}
+
+# The tray icon: the embedded window of that name in trayer's panel.
+tray_icon() {
+    xwininfo -root -tree 2>/dev/null | awk '/"panel": \("panel" "trayer"\)/{p=1; next}
+        p && /"Sonette"/ {print $1; exit}'
+}
+
+tray_icon_shown() { [ -n "$(tray_icon)" ]; }
+tray_icon_gone() { ! tray_icon_shown; }
+strip_hidden() { ! strip_shown; }
+
+double_click_tray_icon() {
+    local icon
+    icon=$(tray_icon)
+    [ -n "$icon" ] || fail "no icon in the tray"
+    xdotool mousemove --window "$icon" 11 11 sleep 0.2 click --repeat 2 --delay 80 1
+}
+
+# The titles of the media interface's track list, in its order, one a line.
+track_titles() {
+    local ids
+    ids=$(dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.Sonette \
+        /org/mpris/MediaPlayer2 org.freedesktop.DBus.Properties.Get \
+        string:org.mpris.MediaPlayer2.TrackList string:Tracks 2>/dev/null |
+        sed -n 's/.*object path "\(.*\)"/\1/p' | paste -sd,)
+    [ -n "$ids" ] || return 1
+    dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.Sonette \
+        /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.TrackList.GetTracksMetadata \
+        "array:objpath:$ids" 2>/dev/null |
+        awk '/string "xesam:title"/{getline; sub(/.*string "/, ""); sub(/"$/, ""); print}'
 }
 
 strip_position() {
@@ -634,6 +698,105 @@ click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1 || fail "click at $2,$3 in window $1"
     sleep 0.2
 }
+# The strip and its docked playlist on a first start: place, translucency,
+# hover, back to translucent once another window has the focus, the list
+# opening on a scroll and closing on a click that plays the entry, and a
+# popup menu command that reorders the media interface's track list.
+scenario_windows() {
+    make_tones "$work/tones" "$program_dir/Demo.lst" 30
+    step "first start"
+    start_player
+    expect 10 "$tone1" title
+    wait_for 15 "the strip window to be shown" strip_shown
+    strip=$(strip_window)
+    wait_for 10 "the playlist window" window_shown '^Sonette 播放列表$'
+    local list
+    list=$(playlist_window)
+    # 1024 px less the playlist's 113, the strip's 103 and the margin's 70.
+    expect 5 "738,0 103x13" geometry "$strip"
+    expect 5 "841,0 113x16" geometry "$list"
+    expect 5 translucent opacity "$strip"
+    expect 5 translucent opacity "$list"
+
+    step "hover makes both opaque, another window makes them translucent again"
+    xdotool mousemove --window "$strip" 50 6
+    expect 5 opaque opacity "$strip"
+    expect 5 opaque opacity "$list"
+    xmessage -geometry +100+300 "another window" >/dev/null 2>&1 &
+    local other_pid=$!
+    wait_for 10 "the other window" window_shown '^xmessage$'
+    activate "$(named_window '^xmessage$')" "the other window"
+    xdotool mousemove 300 500
+    expect 5 translucent opacity "$strip"
+    expect 5 translucent opacity "$list"
+    kill "$other_pid" 2>/dev/null
+
+    step "a scroll opens the list, a click plays the row and closes it"
+    xdotool mousemove --window "$list" 40 8 click 5
+    expect 5 "841,0 113x100" geometry "$list"
+    xdotool mousemove --window "$list" 40 30 click 1
+    expect 5 "$tone3" title
+    expect 5 "841,0 113x16" geometry "$list"
+
+    step "the popup menu moves the current entry to the top"
+    xdotool mousemove --window "$list" 40 8 click 3
+    wait_for 5 "the popup menu" popup_menu_shown
+    # 转到这首, 临时删除, 上移一位, then 上移至顶 (下移一位 is off on the last entry).
+    xdotool key --clearmodifiers Down Down Down Down Return
+    expect 5 "$tone3|$tone1|$tone2" joined_track_titles
+    expect 5 "$tone3" title
+    expect 5 Playing pc status
+}
+
+joined_track_titles() { track_titles | paste -sd'|'; }
+
+# A window of the player besides the strip and its playlist ($strip, $list).
+popup_menu_shown() {
+    xdotool search --onlyvisible --class Sonette 2>/dev/null |
+        grep -vx -e "$strip" -e "$list" | grep -q .
+}
+
+# To the tray with M and back with a double click on the icon; a quit from
+# the tray is remembered, and the next start comes up in the tray.
+scenario_tray() {
+    make_tones "$work/tones" "$program_dir/Demo.lst" 30
+    step "to the tray with m"
+    start_player
+    expect 10 "$tone1" title
+    focus_strip
+    key m
+    wait_for 5 "the strip to hide" strip_hidden
+    window_shown '^Sonette 播放列表$' && fail "the playlist window stays shown in tray mode"
+    wait_for 5 "the icon in the tray" tray_icon_shown
+    expect 5 Playing pc status
+
+    step "back with a double click on the icon"
+    double_click_tray_icon
+    wait_for 5 "the strip to come back" strip_shown
+    wait_for 5 "the playlist window to come back" window_shown '^Sonette 播放列表$'
+    wait_for 5 "the icon to leave the tray" tray_icon_gone
+
+    step "a quit from the tray is remembered"
+    focus_strip
+    key m
+    wait_for 5 "the icon in the tray" tray_icon_shown
+    dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.Sonette \
+        /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Quit >/dev/null
+    expect_clean_exit
+    expect 5 True ini_value Mode
+
+    step "the next start comes up in the tray"
+    start_player
+    expect 10 "$tone1" title
+    wait_for 5 "the icon in the tray" tray_icon_shown
+    strip_shown && fail "the strip shows although the player quit from the tray"
+    double_click_tray_icon
+    wait_for 5 "the strip to come back" strip_shown
+    focus_strip
+    key x
+    expect_clean_exit
+    expect 5 False ini_value Mode
+}
 
 window_gone() { ! window_shown "$1"; }
 
@@ -645,7 +808,7 @@ title_is_empty() { ! title 2>/dev/null | grep -q .; }
 
 ini=""
 missing=""
-for tool in Xvfb openbox dbus-daemon dbus-send xprop xdotool playerctl ffmpeg od; do
+for tool in Xvfb openbox trayer xmessage xwininfo dbus-daemon dbus-send xprop xdotool playerctl ffmpeg od; do
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
 done
 [ -z "$missing" ] || fail "missing tools:$missing (scripts/bootstrap.sh installs them)"
@@ -658,6 +821,8 @@ keys) scenario_keys ;;
 chooser) scenario_chooser ;;
 missing_list) scenario_missing_list ;;
 tips) scenario_tips ;;
+windows) scenario_windows ;;
+tray) scenario_tray ;;
 *) fail "unknown scenario $scenario" ;;
 esac
 log "passed in $((SECONDS - started_s))s"

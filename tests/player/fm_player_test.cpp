@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace sonette {
@@ -84,6 +85,22 @@ TEST_F(FmPlayerTest, ReleaseOverButtonPerformsCommand)
     EXPECT_EQ(model.current(), 2);
     QTest::mouseClick(button("cm_prev"), Qt::LeftButton);
     EXPECT_EQ(model.current(), 1);
+}
+
+// A quick drag lets go of "+" outside it: the drag ends all the same, and a
+// later pass of the pointer over "+" does not move the strip.
+TEST_F(FmPlayerTest, ReleaseOutsideMoveEndsDrag)
+{
+    LabelButton* move = button("cm_move");
+    QTest::mousePress(move, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(l.behaviour.is_dragging());
+    QTest::mouseRelease(move, Qt::LeftButton, {}, QPoint(60, 40));
+    EXPECT_FALSE(l.behaviour.is_dragging());
+    const int left = l.behaviour.left_twips();
+    QMouseEvent pass(QEvent::MouseMove, QPointF(5, 5), move->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(move, &pass);
+    EXPECT_EQ(l.behaviour.left_twips(), left);
 }
 
 // The play image and chk_reply show their states as borders.
