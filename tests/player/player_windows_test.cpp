@@ -65,7 +65,7 @@ TEST_F(PlayerWindowsTest, InformationWindowsOpenFromTheMenuAndAtStart)
 {
     write_list("SN_Tips.txt", "one\r\ntwo\r\n");
     write_list("SN_Help.txt", "help\r\n");
-    PlayerLogic logic({settings, messages, launcher, qt_effects, host, playback}, dir.path(), {});
+    PlayerLogic logic({settings, messages, launcher, qt_effects, host, playback, tray}, dir.path(), {});
     host.create_strip(logic);
 
     host.open_tips_at_start(PlayerWindows::TipsAtStart::LoadedHidden);

@@ -302,7 +302,7 @@ protected:
     void start(const QString& command_line = {})
     {
         tools_logic = std::make_unique<PlayerLogic>(
-            PlayerServices{settings, messages, launcher, qt_effects, host, playback}, dir.path(),
+            PlayerServices{settings, messages, launcher, qt_effects, host, playback, tray}, dir.path(),
             command_line);
         PlayerLogic& l = *tools_logic;
         host.create_strip(l);
