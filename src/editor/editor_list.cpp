@@ -28,6 +28,8 @@ void EditorList::load(QByteArrayView bytes)
     // the file names are taken from the decoded text, where a trail byte
     // 0x5C is no longer a backslash.
     const bool may_lose_bytes = m_encoding == TextEncoding::Cp936;
+    // One entry a line, as a rule (commas can make more).
+    m_entries.reserve(size_t(bytes.count('\n')) + 1);
     Utf8FieldReader reader(bytes);
     while (!reader.at_end()) {
         const QByteArrayView field = reader.next_field();

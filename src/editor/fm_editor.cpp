@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -137,7 +138,13 @@ void fm_editor::build_controls()
     sstab2 = new QTabWidget(this);
     sstab2->setObjectName(QStringLiteral("sstab2"));
     sstab2->setGeometry(204, 4, 261, 229);
-    ls_des = entry_view("ls_des", QStringLiteral("已做操作"));
+    // Single selection, as a plain list: selecting a line does nothing else.
+    ls_des = new QListView;
+    ls_des->setObjectName(QStringLiteral("ls_des"));
+    ls_des->setAccessibleName(QStringLiteral("已做操作"));
+    ls_des->setSelectionMode(QAbstractItemView::SingleSelection);
+    ls_des->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ls_des->setUniformItemSizes(true);
     ls_des->setModel(m_log);
     sstab2->addTab(tab_page(ls_des), QStringLiteral("已做操作"));
 

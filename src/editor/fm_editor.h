@@ -9,6 +9,7 @@
 
 class QGroupBox;
 class QLabel;
+class QListView;
 class QPushButton;
 class QTabWidget;
 
@@ -28,7 +29,7 @@ public:
 
     EntryView* names_view() const { return ls_name; }
     EntryView* paths_view() const { return ls_now; }
-    EntryView* log_view() const { return ls_des; }
+    QListView* log_view() const { return ls_des; }
     QTabWidget* entry_tabs() const { return sstab; }
 
     // Where the windows stand, in the screen's available area: centred; the
@@ -70,7 +71,7 @@ private:
     EntryView* ls_name;
     EntryView* ls_now;
     QTabWidget* sstab2;
-    EntryView* ls_des;
+    QListView* ls_des;
     QPushButton* cm_opp;
     QPushButton* cm_move;
     QPushButton* cm_add;
