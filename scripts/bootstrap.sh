@@ -10,7 +10,7 @@ PACKAGES="
   libmpv-dev libx11-dev libxdamage-dev libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ffmpeg
-  xvfb xauth openbox trayer xdotool x11-utils dbus dbus-x11 playerctl
+  xvfb xauth openbox trayer xcompmgr xdotool x11-utils dbus dbus-x11 playerctl
   fonts-noto-cjk fonts-liberation fontconfig
   desktop-file-utils binutils-mingw-w64-x86-64
 "
