@@ -1,40 +1,31 @@
 #include "player/compact_control.h"
 
-#include "controls/rounding.h"
-
-#include <cmath>
+#include "player/playlist_controller.h"
+#include "player/window_behaviour.h"
 
 namespace sonette {
 
 namespace {
 constexpr int kOpaque = 255;
-
-// The row under the pointer in a list that shows rows_in_view rows: the
-// first visible row plus ⌊Y / ⌊H / rows⌋⌋, with Y and H first rounded to
-// whole twips (halves to even).
-int row_under_pointer(int first_visible_row, double y_twips, double list_height_twips,
-                      int rows_in_view)
-{
-    const double height = round_half_even(list_height_twips);
-    const double row_height = std::floor(height / rows_in_view);
-    if (row_height <= 0)
-        return first_visible_row;
-    return first_visible_row + static_cast<int>(std::floor(round_half_even(y_twips) / row_height));
-}
 } // namespace
 
 CompactControl::CompactControl(PlaylistModel& model, ListCommands& commands,
-                               WindowEffects& effects, WindowRequests& windows, Handover handover,
+                               WindowEffects& effects, WindowRequests& windows,
+                               WindowBehaviour& behaviour, PlaylistController& playlist,
                                QObject* parent)
     : QObject(parent),
       m_model(model),
       m_effects(effects),
       m_windows(windows),
-      m_handover(std::move(handover)),
+      m_behaviour(behaviour),
+      m_playlist(playlist),
       m_menu_commands(model, commands, NameList::Compact)
 {
     m_tick.setInterval(kCompactTickPeriod_ms);
     connect(&m_tick, &QTimer::timeout, this, &CompactControl::tick);
+    connect(&m_behaviour, &WindowBehaviour::compact_window_requested, this,
+            &CompactControl::window_shown);
+    connect(&m_behaviour, &WindowBehaviour::main_shown, this, &CompactControl::fade_hide);
 }
 
 void CompactControl::place_at_start(int screen_width_twips, int screen_height_twips)
@@ -86,9 +77,8 @@ void CompactControl::fade_hide()
 
 void CompactControl::show_main()
 {
-    if (m_handover.show_main)
-        m_handover.show_main();
-    fade_hide();
+    // The fade follows from main_shown.
+    m_behaviour.show_main();
 }
 
 void CompactControl::toggle_list()
@@ -115,8 +105,7 @@ CompactControl::Release CompactControl::release(MouseButton button, double y_twi
 {
     if (button == MouseButton::Left) {
         m_model.set_selection(NameList::Playlist, m_model.selection(NameList::Compact));
-        if (m_handover.playlist_left_release)
-            m_handover.playlist_left_release();
+        m_playlist.release(MouseButton::Left, 0, 0);
         return Release::Done;
     }
     const int row =
@@ -128,6 +117,6 @@ CompactControl::Release CompactControl::release(MouseButton button, double y_twi
     return Release::ShowMenu;
 }
 
-void CompactControl::show_generator() { m_windows.show_window(WindowRole::Generator); }
+void CompactControl::show_generator() { m_playlist.double_click(); }
 
 } // namespace sonette

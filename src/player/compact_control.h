@@ -21,10 +21,10 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
-#include <utility>
-
 namespace sonette {
+
+class PlaylistController;
+class WindowBehaviour;
 
 // Geometry of the compact window, in twips.
 inline constexpr int kCompactWideWidthTwips = 2985; // as the window loads, with its list
@@ -40,16 +40,13 @@ inline constexpr int kCompactTickPeriod_ms = 2000;
 class CompactControl final : public QObject {
     Q_OBJECT
 public:
-    // What the window hands over to the rest of the player.
-    struct Handover {
-        // The strip and the playlist window back, the icon out of the tray.
-        std::function<void()> show_main;
-        // The playlist window's release procedure with the left button.
-        std::function<void()> playlist_left_release;
-    };
-
+    // The pointer over the tray icon shows the window through `behaviour`,
+    // and the main windows coming back (from here or by the tray's double
+    // click) fade it out. The left release goes to `playlist`, the playlist
+    // window's logic.
     CompactControl(PlaylistModel& model, ListCommands& commands, WindowEffects& effects,
-                   WindowRequests& windows, Handover handover, QObject* parent = nullptr);
+                   WindowRequests& windows, WindowBehaviour& behaviour,
+                   PlaylistController& playlist, QObject* parent = nullptr);
 
     // At program start, the window hidden: near the screen's bottom right.
     void place_at_start(int screen_width_twips, int screen_height_twips);
@@ -65,8 +62,8 @@ public:
     // and the tick stops.
     void fade_hide();
 
-    // "显示主窗体" (and the tray's double click): the main windows back, this
-    // one faded out.
+    // "显示主窗体": the main windows back, the icon out of the tray, this
+    // window faded out.
     void show_main();
     // "播放列表": narrow (the buttons alone, at the screen's right) or wide.
     void toggle_list();
@@ -107,7 +104,8 @@ private:
     PlaylistModel& m_model;
     WindowEffects& m_effects;
     WindowRequests& m_windows;
-    Handover m_handover;
+    WindowBehaviour& m_behaviour;
+    PlaylistController& m_playlist;
     MenuListCommands m_menu_commands;
     QTimer m_tick;
     int m_screen_width_twips = 0;

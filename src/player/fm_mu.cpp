@@ -58,11 +58,10 @@ QRect column_place(int top_twips, int height_twips)
 
 } // namespace
 
-fm_mu::fm_mu(PlayerLogic& logic, CompactControl& compact, MenuCommands menu_commands,
-             QWidget* parent)
+fm_mu::fm_mu(PlayerLogic& logic, MenuCommands menu_commands, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_logic(logic),
-      m_compact(compact),
+      m_compact(logic.compact),
       m_items(logic.model, NameList::Compact)
 {
     setObjectName(QStringLiteral("fm_mu"));

@@ -23,11 +23,10 @@ struct PlayerLogic;
 class fm_mu final : public QWidget {
     Q_OBJECT
 public:
-    // `logic` and `compact` must outlive the window. The menu's list
-    // commands, the generator and quit are this window's own; the other
-    // items come in `menu_commands`.
-    fm_mu(PlayerLogic& logic, CompactControl& compact, MenuCommands menu_commands,
-          QWidget* parent = nullptr);
+    // `logic` must outlive the window. The menu's list commands, the
+    // generator and quit are this window's own; the other items come in
+    // `menu_commands`.
+    fm_mu(PlayerLogic& logic, MenuCommands menu_commands, QWidget* parent = nullptr);
 
     MyComBut* button(const QString& name) const;
     QPushButton* repeat_box() const { return mu_reply; }

@@ -54,6 +54,17 @@ sonette::ScreenLayout screen_layout()
     return layout;
 }
 
+// The compact window's place by the primary screen's full size, as the
+// player computes it at start; the window itself is made on first showing.
+void place_compact_window(sonette::CompactControl& compact)
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return;
+    compact.place_at_start(sonette::twips_from_pixels(primary->geometry().width()),
+                           sonette::twips_from_pixels(primary->geometry().height()));
+}
+
 void announce_changes(const sonette::Player& player, const sonette::PlaylistModel& model,
                       sonette::MprisService& mpris)
 {
@@ -122,6 +133,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(kLongestWaitForDrawing_ms, &app, finish_start_up);
 
     logic.behaviour.place_at_start(screen_layout());
+    place_compact_window(logic.compact);
     logic.behaviour.show_at_start();
     const int status = QApplication::exec();
     windows.destroy_windows();

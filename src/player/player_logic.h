@@ -10,6 +10,7 @@
 #include "platform/settings_store.h"
 #include "platform/tray_icon.h"
 #include "platform/window_effects.h"
+#include "player/compact_control.h"
 #include "player/media_adapter.h"
 #include "player/missing_list.h"
 #include "player/player.h"
@@ -50,7 +51,8 @@ struct PlayerLogic {
           media(player, model, [this] { controller.quit(); }),
           missing_list(services.windows, session),
           commands(model, player),
-          playlist(model, commands, behaviour, services.windows)
+          playlist(model, commands, behaviour, services.windows),
+          compact(model, commands, services.effects, services.windows, behaviour, playlist)
     {
         // No list file at all is met like a missing one: the generator shows.
         session.set_no_list_handler([this] {
@@ -76,6 +78,7 @@ struct PlayerLogic {
     MissingListRecovery missing_list;
     ListCommands commands;
     PlaylistController playlist;
+    CompactControl compact;
 
 private:
     LoadOutcome load(const QString& list_path)

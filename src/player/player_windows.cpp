@@ -4,6 +4,7 @@
 #include "player/fm_copy.h"
 #include "player/fm_destination.h"
 #include "player/fm_listcreator.h"
+#include "player/fm_mu.h"
 #include "player/fm_player.h"
 #include "player/fm_playlist.h"
 #include "player/fm_tip.h"
@@ -119,8 +120,8 @@ QWidget* PlayerWindows::make_window(WindowRole role)
     case WindowRole::DirectoryChooser: window = make_directory_chooser(); break;
     case WindowRole::Copy: window = make_copy(); break;
     case WindowRole::Playlist: window = make_playlist(); break;
+    case WindowRole::Compact: window = make_compact(); break;
     case WindowRole::Player:
-    case WindowRole::Compact:
     // The editor's own windows are none of the player's.
     case WindowRole::Editor:
     case WindowRole::ChooseFile:
@@ -132,7 +133,15 @@ QWidget* PlayerWindows::make_window(WindowRole role)
     }
     m_windows[role] = window;
     m_effects.attach(role, window);
+    // Its setup goes through the effects, which know the window only now.
+    if (role == WindowRole::Compact)
+        m_logic->compact.window_loaded();
     return window;
+}
+
+QWidget* PlayerWindows::make_compact()
+{
+    return m_logic ? new fm_mu(*m_logic, menu_commands()) : nullptr;
 }
 
 QWidget* PlayerWindows::make_playlist()

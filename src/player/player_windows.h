@@ -61,6 +61,7 @@ private:
     // Closing the directory chooser enables both windows that open it.
     void directory_chooser_closed();
     QWidget* make_playlist();
+    QWidget* make_compact();
     void pop_up_strip_menu();
 
     QtWindowEffects& m_effects;

@@ -29,7 +29,8 @@ PlaylistController::PlaylistController(PlaylistModel& model, ListCommands& comma
       m_model(model),
       m_commands(commands),
       m_behaviour(behaviour),
-      m_windows(windows)
+      m_windows(windows),
+      m_menu(model, commands, NameList::Playlist)
 {
 }
 
@@ -54,47 +55,21 @@ PlaylistController::Release PlaylistController::release(MouseButton button, doub
         if (m_model.has_position(row))
             m_model.set_selection(NameList::Playlist, row);
     }
-    m_pointed_at = m_model.selection(NameList::Playlist);
+    m_menu.menu_opening();
     return Release::ShowMenu;
 }
 
-void PlaylistController::point_again() { m_model.set_selection(NameList::Playlist, m_pointed_at); }
+void PlaylistController::go_to() { m_menu.go_to(); }
 
-void PlaylistController::go_to()
-{
-    point_again();
-    m_commands.go_to(NameList::Playlist);
-}
+void PlaylistController::temporary_delete() { m_menu.temporary_delete(); }
 
-void PlaylistController::temporary_delete()
-{
-    point_again();
-    m_commands.temporary_delete(NameList::Playlist);
-}
+void PlaylistController::move_up() { m_menu.move_up(); }
 
-void PlaylistController::move_up()
-{
-    point_again();
-    m_commands.move_up(NameList::Playlist);
-}
+void PlaylistController::move_down() { m_menu.move_down(); }
 
-void PlaylistController::move_down()
-{
-    point_again();
-    m_commands.move_down(NameList::Playlist);
-}
+void PlaylistController::move_to_top() { m_menu.move_to_top(); }
 
-void PlaylistController::move_to_top()
-{
-    point_again();
-    m_commands.move_to_top(NameList::Playlist);
-}
-
-void PlaylistController::move_to_bottom()
-{
-    point_again();
-    m_commands.move_to_bottom(NameList::Playlist);
-}
+void PlaylistController::move_to_bottom() { m_menu.move_to_bottom(); }
 
 void PlaylistController::double_click() { m_windows.show_window(WindowRole::Generator); }
 

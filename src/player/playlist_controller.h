@@ -9,6 +9,7 @@
 
 #include "platform/tray_icon.h"
 #include "player/list_commands.h"
+#include "player/menu_list_commands.h"
 #include "shared/window_requests.h"
 
 #include <QObject>
@@ -54,14 +55,11 @@ public:
     void scrolled_by_user();
 
 private:
-    // Puts the pointed-at entry back as the reference selection.
-    void point_again();
-
     PlaylistModel& m_model;
     ListCommands& m_commands;
     WindowBehaviour& m_behaviour;
     WindowRequests& m_windows;
-    int m_pointed_at = -1;
+    MenuListCommands m_menu;
 };
 
 } // namespace sonette

@@ -185,6 +185,7 @@ void WindowBehaviour::show_main()
     set_playlist_shown(true);
     dock();
     m_tray.set_shown(false);
+    emit main_shown();
 }
 
 void WindowBehaviour::store_settings()

@@ -115,6 +115,8 @@ signals:
     void tray_menu_requested();
     // The pointer came over the tray icon; the compact window has been shown.
     void compact_window_requested();
+    // show_main() has brought the main windows back; the compact window goes.
+    void main_shown();
 
 private:
     void tray_pointer_moved() override;

@@ -4,11 +4,16 @@
 #include "player/compact_control.h"
 
 #include "fake_playback.h"
+#include "fake_settings_store.h"
+#include "fake_tray_icon.h"
+#include "player/playlist_controller.h"
+#include "player/window_behaviour.h"
 #include "playlist_model_state.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,6 +66,8 @@ private:
     {
         const char* name = role == WindowRole::Compact     ? "compact"
                            : role == WindowRole::Generator ? "generator"
+                           : role == WindowRole::Player    ? "strip"
+                           : role == WindowRole::Playlist  ? "playlist"
                                                            : "other";
         m_journal.entries.push_back(std::string(request) + ' ' + name);
     }
@@ -96,19 +103,11 @@ protected:
     PlaylistModel model;
     Player player{playback, model};
     ListCommands commands{model, player};
-    int main_shown = 0;
-    int playlist_releases = 0;
-    int playlist_selection_at_release = -2;
-    CompactControl compact{model, commands, effects, windows,
-                           CompactControl::Handover{
-                               .show_main = [this] { ++main_shown; },
-                               .playlist_left_release =
-                                   [this] {
-                                       ++playlist_releases;
-                                       playlist_selection_at_release =
-                                           model.selection(NameList::Playlist);
-                                   },
-                           }};
+    FakeSettingsStore settings;
+    FakeTrayIcon tray;
+    WindowBehaviour behaviour{settings, effects, windows, tray, model};
+    PlaylistController playlist{model, commands, behaviour, windows};
+    CompactControl compact{model, commands, effects, windows, behaviour, playlist};
 };
 
 // The window stands 1000 twips left of the screen's right edge and 500 above
@@ -232,31 +231,55 @@ TEST_F(CompactControlTest, FadeForgetsThePointer)
     EXPECT_FALSE(compact.is_ticking());
 }
 
-// Showing the window starts the tick; the tick runs until a fade stops it.
+// The pointer over the tray icon shows the window and starts the tick; the
+// tick runs until a fade stops it.
 TEST_F(CompactControlTest, TickRunsFromShowingToFade)
 {
     start("abc", 0);
-    compact.window_shown();
+    tray.move_pointer_over();
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"show compact"}));
     EXPECT_TRUE(compact.is_ticking());
     effects.foreground = WindowRole::Compact;
     compact.tick();
-    compact.window_shown();
+    tray.move_pointer_over();
     EXPECT_TRUE(compact.is_ticking());
     effects.foreground.reset();
     compact.tick();
     EXPECT_FALSE(compact.is_ticking());
 }
 
-// "显示主窗体" brings the main windows back and fades this one out.
-TEST_F(CompactControlTest, ShowMainHandsOverThenFades)
+// "显示主窗体" and the tray's double click bring the strip and the playlist
+// window back, take the icon away, set the playlist-shown flag and then fade
+// this window out.
+TEST_F(CompactControlTest, ShowMainBringsMainWindowsBackThenFades)
 {
-    start("abc", 2);
-    compact.window_shown();
-    compact.show_main();
-    EXPECT_EQ(main_shown, 1);
-    EXPECT_EQ(journal.entries.size(), 256u + 2u);
-    EXPECT_EQ(journal.entries.back(), "opacity 255");
-    EXPECT_FALSE(compact.is_ticking());
+    for (bool by_double_click : {false, true}) {
+        SCOPED_TRACE(by_double_click ? "double click" : "显示主窗体");
+        start("abc", 2);
+        behaviour.toggle_playlist(); // hidden with cm_more before going to the tray
+        behaviour.to_tray();
+        tray.move_pointer_over();
+        model.set_selection(NameList::Compact, 0);
+        journal.entries.clear();
+        if (by_double_click)
+            tray.double_click();
+        else
+            compact.show_main();
+        EXPECT_FALSE(tray.shown);
+        EXPECT_TRUE(behaviour.is_playlist_shown());
+        EXPECT_FALSE(compact.is_ticking());
+        EXPECT_EQ(model.selection(NameList::Compact), 2);
+        const auto first_fade_step =
+            std::find(journal.entries.begin(), journal.entries.end(), "opacity 255");
+        const std::vector<std::string> before_fade(journal.entries.begin(), first_fade_step);
+        EXPECT_NE(std::find(before_fade.begin(), before_fade.end(), "show strip"), before_fade.end());
+        EXPECT_NE(std::find(before_fade.begin(), before_fade.end(), "show playlist"),
+                  before_fade.end());
+        std::vector<std::string> fade = fade_steps();
+        fade.push_back("hide compact");
+        fade.push_back("opacity 255");
+        EXPECT_EQ(std::vector<std::string>(first_fade_step, journal.entries.end()), fade);
+    }
 }
 
 // The window's setup when it is made: layered, topmost, opaque, only itself.
@@ -312,15 +335,20 @@ TEST_F(CompactControlTest, ReleaseOnEmptyListOffersNoListCommand)
 }
 
 // The left button copies this list's selection into the playlist window's
-// list and runs that window's release, without selecting a row here.
+// list and runs that window's release: the entry plays (the row under the
+// pointer does not count); on an empty list the generator shows.
 TEST_F(CompactControlTest, LeftReleaseHandsOverToPlaylistWindow)
 {
     start("abcde", 0);
     model.set_selection(NameList::Compact, 3);
     EXPECT_EQ(compact.release(MouseButton::Left, 450, 0), CompactControl::Release::Done);
-    EXPECT_EQ(playlist_releases, 1);
-    EXPECT_EQ(playlist_selection_at_release, 3);
-    EXPECT_EQ(model.selection(NameList::Compact), 3);
+    EXPECT_EQ(playback.calls, QStringList({"258", "102 /m/d.mp3", "257"}));
+    EXPECT_EQ(state_of(model), (ModelState{"abcde", 3, 3, 3}));
+
+    player.clear_list();
+    journal.entries.clear();
+    EXPECT_EQ(compact.release(MouseButton::Left, 0, 0), CompactControl::Release::Done);
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"show generator"}));
 }
 
 // "列表生成器" and the double click show the generator.

@@ -34,16 +34,8 @@ protected:
     QPoint row_point(int y_twips) { return QPoint(10, y_twips / 15); }
 
     PlayerLogic& l = make_logic();
-    ListCommands commands{l.model, l.player};
-    int main_shown = 0;
-    CompactControl compact{l.model, commands, effects, windows,
-                           CompactControl::Handover{
-                               .show_main = [this] { ++main_shown; },
-                               // Stands for the playlist window's left release.
-                               .playlist_left_release =
-                                   [this] { commands.go_to(NameList::Playlist); },
-                           }};
-    std::unique_ptr<fm_mu> window = std::make_unique<fm_mu>(l, compact, MenuCommands{});
+    CompactControl& compact = l.compact;
+    std::unique_ptr<fm_mu> window = std::make_unique<fm_mu>(l, MenuCommands{});
 };
 
 // The column of six buttons, three rules and the repeat box left of the list
@@ -108,8 +100,10 @@ TEST_F(FmMuTest, ButtonsReachCommands)
     EXPECT_EQ(l.model.current(), 4);
     click("mu_play");
     EXPECT_FALSE(l.player.is_playing());
+    l.behaviour.to_tray();
     click("mu_show");
-    EXPECT_EQ(main_shown, 1);
+    EXPECT_FALSE(tray.shown);
+    EXPECT_TRUE(windows.is_window_shown(WindowRole::Player));
     QSignalSpy ended(&l.controller, &PlayerController::end_program);
     click("mu_end");
     EXPECT_EQ(ended.count(), 1);
