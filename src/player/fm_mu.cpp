@@ -98,6 +98,7 @@ fm_mu::fm_mu(PlayerLogic& logic, MenuCommands menu_commands, QWidget* parent)
     ls->setAccessibleName(QStringLiteral("曲目列表"));
     ls->setModel(&m_items.items());
     ls->setFont(song_font());
+    ls->set_row_height(pixels_from_twips(kCompactListHeightTwips / kCompactListRows));
     ls->setGeometry(pixel_rect(kListPlace));
     ls->setToolTip(logic.player.tip());
     ls->installEventFilter(this);

@@ -6,12 +6,20 @@
 
 namespace sonette {
 
-namespace {
-
 // Rows show the logic's selection; the view has none of its own.
-class SelectionDelegate final : public QStyledItemDelegate {
+class NameListView::Delegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    int row_height = 0;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (row_height > 0)
+            size.setHeight(row_height);
+        return size;
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -25,15 +33,21 @@ protected:
     }
 };
 
-} // namespace
-
 NameListView::NameListView(QWidget* parent) : QListView(parent)
 {
-    setItemDelegate(new SelectionDelegate(this));
+    m_delegate = new Delegate(this);
+    setItemDelegate(m_delegate);
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void NameListView::set_row_height(int pixels)
+{
+    m_delegate->row_height = pixels;
+    // Uniform rows keep the first row's size: make the view measure again.
+    doItemsLayout();
 }
 
 int NameListView::first_visible_row() const

@@ -13,6 +13,10 @@ class NameListView final : public QListView {
 public:
     explicit NameListView(QWidget* parent = nullptr);
 
+    // Every row this many pixels high, so that the rows under the pointer
+    // are those the release procedure counts; 0 leaves the font's height.
+    void set_row_height(int pixels);
+
     // The row shown at the list's top edge (0 for an empty list).
     int first_visible_row() const;
     // Scrolls so that the entry is the top row; nothing outside the list.
@@ -21,6 +25,10 @@ public:
     void show_in_view(int position);
 
     void keyboardSearch(const QString&) override {}
+
+private:
+    class Delegate;
+    Delegate* m_delegate;
 };
 
 } // namespace sonette

@@ -154,8 +154,11 @@ TEST_F(FmMuTest, RightReleaseOpensMenuForRowUnderPointer)
         ticking_under_menu = compact.is_ticking();
         window->menu()->close();
     });
-    // 900 twips below the list's top: the fifth row, the last entry.
-    QTest::mouseClick(window->list()->viewport(), Qt::RightButton, {}, row_point(900));
+    // The fifth row as drawn, the last entry: the rows are drawn as high as
+    // the release procedure counts them.
+    const QRect row4 = window->list()->visualRect(window->list()->model()->index(4, 0));
+    EXPECT_EQ(row4.height(), 13);
+    QTest::mouseClick(window->list()->viewport(), Qt::RightButton, {}, row4.center());
     EXPECT_EQ(l.model.selection(NameList::Compact), 4);
     EXPECT_EQ(enabled,
               QStringList({"mu_goto", "mu_tdel", "mu_up", "mu_top", "mu_creator", "mu_quit"}));
