@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -139,7 +140,8 @@ void DirectoryWalk::enter(int fd, QByteArray path, bool path_is_writable)
         ::close(fd);
         return;
     }
-    std::vector<QByteArray> files;
+    m_names.clear();
+    m_files.clear();
     std::vector<QByteArray> subdirectories;
     for (;;) {
         const ssize_t read = ::getdents64(fd, m_buffer.data(), m_buffer.size());
@@ -154,7 +156,7 @@ void DirectoryWalk::enter(int fd, QByteArray path, bool path_is_writable)
             switch (kind_of(fd, entry->d_name, entry->d_type)) {
             case Kind::File:
                 if (m_pattern.matches(name))
-                    files.emplace_back(name.toByteArray());
+                    add_file(name);
                 break;
             case Kind::Directory:
                 subdirectories.emplace_back(name.toByteArray());
@@ -164,22 +166,80 @@ void DirectoryWalk::enter(int fd, QByteArray path, bool path_is_writable)
             }
         }
     }
-    sort_file_names(files);
-    for (const QByteArray& name : files) {
-        if (!path_is_writable || !is_writable_text(name)) {
-            ++m_left_out;
-            continue;
-        }
-        m_lines.append(path);
-        if (!path.endsWith('/'))
-            m_lines.append('/');
-        m_lines.append(name);
-        m_lines.append("\r\n");
-        ++m_file_count;
-    }
+    write_files(path, path_is_writable);
     sort_file_names(subdirectories);
     m_stack.push_back(
         {fd, std::move(path), path_is_writable, st.st_dev, st.st_ino, std::move(subdirectories), 0});
+}
+
+void DirectoryWalk::add_file(QByteArrayView name)
+{
+    FileName file{};
+    file.name_offset = std::uint32_t(m_names.size());
+    file.name_size = std::uint32_t(name.size());
+    file.key_offset = file.name_offset + file.name_size;
+    // The name and its lower-case key are written in place in one pass that
+    // also finds bytes beyond ASCII and line breaks.
+    m_names.resize(m_names.size() + 2 * name.size());
+    char* out = m_names.data() + file.name_offset;
+    std::memcpy(out, name.data(), std::size_t(name.size()));
+    char* key = out + name.size();
+    unsigned char high_bits = 0;
+    bool line_break = false;
+    for (char c : name) {
+        high_bits |= static_cast<unsigned char>(c);
+        line_break |= (c == '\n') | (c == '\r');
+        *key++ = (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+    }
+    const bool ascii = (high_bits & 0x80) == 0;
+    if (!ascii) {
+        // Folding beyond ASCII may change the length: the key is made anew.
+        m_names.resize(file.key_offset);
+        m_names.append(QString::fromUtf8(name).toCaseFolded().toUtf8());
+    }
+    file.key_size = std::uint32_t(m_names.size() - file.key_offset);
+    file.writable = !line_break && (ascii || name.isValidUtf8());
+    m_files.push_back(file);
+}
+
+void DirectoryWalk::write_files(const QByteArray& path, bool path_is_writable)
+{
+    const char* names = m_names.constData();
+    auto view = [names](std::uint32_t offset, std::uint32_t size) {
+        return QByteArrayView(names + offset, size);
+    };
+    std::sort(m_files.begin(), m_files.end(), [&](const FileName& a, const FileName& b) {
+        const int order = view(a.key_offset, a.key_size).compare(view(b.key_offset, b.key_size));
+        if (order != 0)
+            return order < 0;
+        return view(a.name_offset, a.name_size).compare(view(b.name_offset, b.name_size)) < 0;
+    });
+    const bool needs_separator = !path.endsWith('/');
+    const qsizetype prefix = path.size() + (needs_separator ? 1 : 0);
+    qsizetype bytes = 0;
+    for (const FileName& file : m_files) {
+        if (path_is_writable && file.writable)
+            bytes += prefix + file.name_size + 2;
+    }
+    // One growth of the list per directory, then plain copies.
+    qsizetype at = m_lines.size();
+    m_lines.resize(at + bytes);
+    char* out = m_lines.data();
+    for (const FileName& file : m_files) {
+        if (!path_is_writable || !file.writable) {
+            ++m_left_out;
+            continue;
+        }
+        std::memcpy(out + at, path.constData(), std::size_t(path.size()));
+        at += path.size();
+        if (needs_separator)
+            out[at++] = '/';
+        std::memcpy(out + at, names + file.name_offset, file.name_size);
+        at += file.name_size;
+        out[at++] = '\r';
+        out[at++] = '\n';
+        ++m_file_count;
+    }
 }
 
 } // namespace sonette

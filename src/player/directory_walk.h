@@ -25,6 +25,8 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+
 #include <vector>
 
 namespace sonette {
@@ -65,11 +67,26 @@ private:
     void enter(int fd, QByteArray path, bool path_is_writable);
     bool is_on_path(dev_t device, ino_t inode) const;
 
+    // The matching files of the directory being read: their names and sort
+    // keys side by side in one buffer, reused from directory to directory,
+    // so that a file costs no allocation of its own.
+    struct FileName {
+        std::uint32_t name_offset;
+        std::uint32_t name_size;
+        std::uint32_t key_offset;
+        std::uint32_t key_size;
+        bool writable; // no line break, valid UTF-8
+    };
+    void add_file(QByteArrayView name);
+    void write_files(const QByteArray& path, bool path_is_writable);
+
     std::vector<QString> m_directories;
     std::size_t m_next_directory = 0;
     FilePattern m_pattern;
     std::vector<Frame> m_stack;
     std::vector<char> m_buffer;
+    QByteArray m_names;
+    std::vector<FileName> m_files;
     QByteArray m_lines;
     qint64 m_file_count = 0;
     qint64 m_left_out = 0;

@@ -1,7 +1,9 @@
 #include "player/file_copy.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -84,26 +86,46 @@ int copy_by_read_write(int in, int out, const std::atomic<bool>& cancelled)
     }
 }
 
-int copy_data(int in, int out, const std::atomic<bool>& cancelled)
+// Copies size bytes (the source's size when it was opened): a copy that
+// stops there needs no last call to find the end.
+int copy_data(int in, int out, off_t size, const std::atomic<bool>& cancelled)
 {
-    bool first = true;
-    for (;;) {
+    off_t copied = 0;
+    while (copied < size) {
         if (cancelled)
             return ECANCELED;
-        const ssize_t moved = ::copy_file_range(in, nullptr, out, nullptr, kChunkBytes, 0);
+        const std::size_t chunk = std::size_t(std::min<off_t>(size - copied, kChunkBytes));
+        const ssize_t moved = ::copy_file_range(in, nullptr, out, nullptr, chunk, 0);
         if (moved > 0) {
-            first = false;
+            copied += moved;
             continue;
         }
         if (moved == 0)
-            return 0;
+            return 0; // the source shrank meanwhile: what it holds now is copied
         if (errno == EINTR)
             continue;
         // Nothing has been written yet when the first call refuses.
-        if (first && should_fall_back(errno))
+        if (copied == 0 && should_fall_back(errno))
             return copy_by_read_write(in, out, cancelled);
         return errno;
     }
+    return 0;
+}
+
+// A new hidden file beside the target, readable as a copy should be.
+int create_temporary(const QByteArray& directory, QByteArray& path)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = directory;
+        if (!path.endsWith('/'))
+            path.append('/');
+        path.append(".sonette-copy-");
+        path.append(QByteArray::number(QRandomGenerator::global()->generate64(), 36));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
 }
 
 QString directory_of(const QString& path)
@@ -119,26 +141,18 @@ CopyResult copy_file(const QString& source, const QString& target,
 {
     const QByteArray source_path = QFile::encodeName(source);
     const QByteArray target_path = QFile::encodeName(target);
-    const QByteArray directory = QFile::encodeName(directory_of(target));
 
-    struct stat st {};
-    if (::stat(directory.constData(), &st) != 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            return {CopyOutcome::MissingDirectory, reason(error)};
-        return failure(error);
-    }
-    if (!S_ISDIR(st.st_mode))
-        return {CopyOutcome::MissingDirectory, reason(ENOTDIR)};
-
-    struct stat source_st {};
-    if (::stat(source_path.constData(), &source_st) != 0) {
+    // Non-blocking, so that opening a pipe cannot hang the worker; what kind
+    // of file it is, is asked of the open descriptor.
+    Fd in(::open(source_path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (in.get() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return {CopyOutcome::MissingSource, reason(error)};
         return failure(error);
     }
-    if (!S_ISREG(source_st.st_mode))
+    struct stat source_st {};
+    if (::fstat(in.get(), &source_st) != 0 || !S_ISREG(source_st.st_mode))
         return {CopyOutcome::Failed, QStringLiteral("not a regular file")};
 
     struct stat target_st {};
@@ -146,32 +160,19 @@ CopyResult copy_file(const QString& source, const QString& target,
         target_st.st_ino == source_st.st_ino)
         return {CopyOutcome::SameFile, {}};
 
-    // Non-blocking, so that a source swapped for a pipe meanwhile cannot hang
-    // the worker; it is checked again below.
-    Fd in(::open(source_path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (in.get() < 0) {
-        const int error = errno;
-        return error == ENOENT ? CopyResult{CopyOutcome::MissingSource, reason(error)}
-                               : failure(error);
-    }
-    if (::fstat(in.get(), &source_st) != 0 || !S_ISREG(source_st.st_mode))
-        return {CopyOutcome::Failed, QStringLiteral("not a regular file")};
-
-    QByteArray temporary = directory;
-    if (!temporary.endsWith('/'))
-        temporary.append('/');
-    temporary.append(".sonette-copy-XXXXXX");
-    Fd out(::mkostemp(temporary.data(), O_CLOEXEC));
+    // A destination that does not exist or is no directory shows here.
+    QByteArray temporary;
+    Fd out(create_temporary(QFile::encodeName(directory_of(target)), temporary));
     if (out.get() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return {CopyOutcome::MissingDirectory, reason(error)};
         return failure(error);
     }
-    ::fchmod(out.get(), 0644);
 
-    int error = copy_data(in.get(), out.get(), cancelled);
-    if (error == 0 && ::fsync(out.get()) != 0)
+    int error = copy_data(in.get(), out.get(), source_st.st_size, cancelled);
+    // The data (and the size) on the disk before the name moves over.
+    if (error == 0 && ::fdatasync(out.get()) != 0)
         error = errno;
     if (::close(out.release()) != 0 && error == 0)
         error = errno;

@@ -82,6 +82,24 @@ bool wildcard_match(QByteArrayView pattern, QByteArrayView name)
 
 QByteArray fold(const QString& text) { return text.toCaseFolded().toUtf8(); }
 
+bool is_plain_suffix(QByteArrayView folded)
+{
+    return folded.size() > 1 && folded[0] == '*' && !folded.sliced(1).contains('*') &&
+           !folded.sliced(1).contains('?');
+}
+
+bool ends_with_folded(QByteArrayView name, QByteArrayView suffix)
+{
+    if (name.size() < suffix.size())
+        return false;
+    const char* tail = name.data() + (name.size() - suffix.size());
+    for (qsizetype i = 0; i < suffix.size(); ++i) {
+        if (ascii_lower(tail[i]) != suffix[i])
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 FilePattern::FilePattern(const QString& pattern)
@@ -95,7 +113,7 @@ FilePattern::FilePattern(const QString& pattern)
             continue;
         }
         const QByteArray folded = fold(part);
-        m_parts.push_back({folded, is_ascii(folded)});
+        m_parts.push_back({folded, is_ascii(folded), is_plain_suffix(folded)});
     }
 }
 
@@ -105,6 +123,11 @@ bool FilePattern::matches(QByteArrayView file_name) const
         return true;
     QByteArray folded_name; // only when a part holds letters beyond ASCII
     for (const Part& part : m_parts) {
+        if (part.ascii && part.is_suffix) {
+            if (ends_with_folded(file_name, QByteArrayView(part.folded).sliced(1)))
+                return true;
+            continue;
+        }
         if (part.ascii) {
             if (wildcard_match(part.folded, file_name))
                 return true;

@@ -32,6 +32,9 @@ private:
     struct Part {
         QByteArray folded; // case-folded UTF-8
         bool ascii = true; // the name needs folding beyond ASCII only when false
+        // "*" and a plain text ("*.mp3"): a test of the name's end, the
+        // common case, which the walk meets for every file.
+        bool is_suffix = false;
     };
 
     std::vector<Part> m_parts;
