@@ -133,6 +133,14 @@ TEST(DirectoryWalk, WritesOddNamesAndCountsUnwritableOnes)
     EXPECT_EQ(w.left_out, 4);
 }
 
+// A file that matches two parts of the pattern is written once.
+TEST(DirectoryWalk, FileMatchingTwoPartsIsWrittenOnce)
+{
+    ScratchTree t;
+    t.file("a.mp3");
+    EXPECT_EQ(walk({t.root()}, QStringLiteral("*.mp3;a*;*.*")).lines, QStringList({t.path("a.mp3")}));
+}
+
 // A directory picked twice is walked twice; a missing one is passed over and
 // the walk goes on; separators at the end of a picked directory never double.
 TEST(DirectoryWalk, WalksEachPickedDirectoryInOrder)

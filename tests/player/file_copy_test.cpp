@@ -38,6 +38,8 @@ struct FailureCase {
     CopyOutcome outcome;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class CopyFileFailureTest : public testing::TestWithParam<FailureCase> {};
 
 // Each cause is told apart, since the copy window reacts to each its own way.
@@ -121,6 +123,24 @@ TEST(ThreadedFileCopier, ReportsOnTheUiThread)
     EXPECT_EQ(result->outcome, CopyOutcome::Copied);
     EXPECT_EQ(reported_on, QThread::currentThreadId());
     EXPECT_EQ(t.read("copy.mp3"), QByteArray("data"));
+}
+
+// Destroying the copier mid-copy (the window closing) cancels the worker:
+// whether the copy got to its end or not, no temporary file is left.
+TEST(ThreadedFileCopier, DestroyedMidCopyLeavesNoTemporaryFile)
+{
+    ScratchTree t;
+    t.dir("dst");
+    t.file("big.mp3", QByteArray(64 * 1024 * 1024, 'b'));
+    bool reported = false;
+    {
+        ThreadedFileCopier copier;
+        copier.start(t.path("big.mp3"), t.path("dst/big.mp3"), [&](CopyResult) { reported = true; });
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(reported);
+    for (const QString& name : t.names("dst"))
+        EXPECT_EQ(name, QStringLiteral("big.mp3"));
 }
 
 } // namespace

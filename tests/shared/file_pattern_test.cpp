@@ -12,6 +12,8 @@ struct PatternCase {
     bool matches;
 };
 
+void PrintTo(const PatternCase& c, std::ostream* os) { *os << c.pattern << " ~ " << c.name; }
+
 class FilePatternTest : public testing::TestWithParam<PatternCase> {};
 
 // Each row names a rule a wrong matcher breaks.
