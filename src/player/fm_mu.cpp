@@ -35,21 +35,6 @@ QFont song_font()
     return font;
 }
 
-MouseButton mouse_button(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::Left;
-    }
-}
-
-void enable(QMenu& menu, const char* name, bool on)
-{
-    if (QAction* item = menu_item(menu, QString::fromLatin1(name)))
-        item->setEnabled(on);
-}
-
 QRect column_place(int top_twips, int height_twips)
 {
     return pixel_rect(RectTwips{0, static_cast<double>(top_twips), kColumnWidthTwips,
@@ -227,7 +212,7 @@ void fm_mu::release(QMouseEvent* event)
 {
     const double y_twips = kControlTwipsPerPixel * event->position().y();
     const CompactControl::Release outcome =
-        m_compact.release(mouse_button(event->button()), y_twips, ls->first_visible_row());
+        m_compact.release(list_button(event->button()), y_twips, ls->first_visible_row());
     if (outcome == CompactControl::Release::ShowMenu)
         show_menu(event->globalPosition().toPoint());
 }
@@ -235,12 +220,7 @@ void fm_mu::release(QMouseEvent* event)
 void fm_mu::show_menu(const QPoint& global_position)
 {
     const PopupState state = m_compact.menu_commands().popup_state();
-    enable(*mu, "mu_goto", state.go_to);
-    enable(*mu, "mu_tdel", state.temporary_delete);
-    enable(*mu, "mu_up", state.move_up);
-    enable(*mu, "mu_down", state.move_down);
-    enable(*mu, "mu_top", state.move_to_top);
-    enable(*mu, "mu_bottom", state.move_to_bottom);
+    show_popup_state(*mu, state);
     // The menu's own event loop runs the ticks meanwhile; the window must
     // not fade out under it.
     m_compact.set_menu_open(true);

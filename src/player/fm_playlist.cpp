@@ -1,58 +1,25 @@
 #include "player/fm_playlist.h"
 
 #include "player/player_logic.h"
+#include "player/name_list_view.h"
 #include "player/player_menu.h"
 #include "shared/widgets.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QListView>
 #include <QMenu>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 namespace sonette {
 
 namespace {
-
-// Rows show the logic's selection; the view has none of its own.
-class SelectionDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->state &= ~QStyle::State_HasFocus;
-        if (index.data(NameListModel::SelectedRole).toBool())
-            option->state |= QStyle::State_Selected | QStyle::State_Active;
-        else
-            option->state &= ~QStyle::State_Selected;
-    }
-};
 
 QFont list_font()
 {
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(7.5);
     return font;
-}
-
-MouseButton mouse_button(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::Left;
-    }
-}
-
-void enable(QMenu& menu, const char* name, bool on)
-{
-    if (QAction* item = menu_item(menu, QString::fromLatin1(name)))
-        item->setEnabled(on);
 }
 
 } // namespace
@@ -68,16 +35,11 @@ fm_playlist::fm_playlist(PlayerLogic& logic, MenuCommands menu_commands, QWidget
     setAccessibleName(QStringLiteral("播放列表"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    ls_name = new QListView(this);
+    ls_name = new NameListView(this);
     ls_name->setObjectName(QStringLiteral("ls_name"));
     ls_name->setAccessibleName(QStringLiteral("播放列表"));
     ls_name->setModel(&m_items.items());
-    ls_name->setItemDelegate(new SelectionDelegate(ls_name));
-    ls_name->setUniformItemSizes(true);
-    ls_name->setSelectionMode(QAbstractItemView::NoSelection);
-    ls_name->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ls_name->setFont(list_font());
-    ls_name->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ls_name->viewport()->setMouseTracking(true);
     ls_name->installEventFilter(this);
     ls_name->viewport()->installEventFilter(this);
@@ -94,7 +56,8 @@ fm_playlist::fm_playlist(PlayerLogic& logic, MenuCommands menu_commands, QWidget
     });
     WindowBehaviour& behaviour = m_logic.behaviour;
     connect(&behaviour, &WindowBehaviour::playlist_height_changed, this, &fm_playlist::show_height);
-    connect(&behaviour, &WindowBehaviour::playlist_scrolled_to, this, &fm_playlist::show_at_top);
+    connect(&behaviour, &WindowBehaviour::playlist_scrolled_to, ls_name,
+            &NameListView::show_at_top);
     connect(&behaviour, &WindowBehaviour::docked, this, &fm_playlist::dock_at);
     connect(&m_logic.player, &Player::tip_changed, ls_name, &QWidget::setToolTip);
     // As in a list box, the selected entry is scrolled into view, so the
@@ -102,7 +65,7 @@ fm_playlist::fm_playlist(PlayerLogic& logic, MenuCommands menu_commands, QWidget
     connect(&m_logic.model, &PlaylistModel::selection_changed, this,
             [this](NameList list, int, int position) {
                 if (list == NameList::Playlist)
-                    show_in_view(position);
+                    ls_name->show_in_view(position);
             });
     connect(&m_logic.session, &ListSession::enabled_changed, this, &QWidget::setEnabled);
 
@@ -120,12 +83,6 @@ void fm_playlist::add_list_commands(MenuCommands& commands)
     commands.move_down = [&playlist] { playlist.move_down(); };
     commands.move_to_top = [&playlist] { playlist.move_to_top(); };
     commands.move_to_bottom = [&playlist] { playlist.move_to_bottom(); };
-}
-
-int fm_playlist::first_visible_row() const
-{
-    const QModelIndex top = ls_name->indexAt(QPoint(1, 1));
-    return top.isValid() ? top.row() : 0;
 }
 
 bool fm_playlist::eventFilter(QObject* watched, QEvent* event)
@@ -177,7 +134,7 @@ void fm_playlist::release(QMouseEvent* event)
 {
     const double y_twips = twips_from_pixels(1) * event->position().y();
     const PlaylistController::Release outcome = m_logic.playlist.release(
-        mouse_button(event->button()), y_twips, first_visible_row());
+        list_button(event->button()), y_twips, ls_name->first_visible_row());
     if (outcome == PlaylistController::Release::ShowMenu)
         show_menu(event->globalPosition().toPoint());
 }
@@ -185,12 +142,7 @@ void fm_playlist::release(QMouseEvent* event)
 void fm_playlist::show_menu(const QPoint& global_position)
 {
     const PopupState state = m_logic.playlist.popup_state();
-    enable(*mu, "mu_goto", state.go_to);
-    enable(*mu, "mu_tdel", state.temporary_delete);
-    enable(*mu, "mu_up", state.move_up);
-    enable(*mu, "mu_down", state.move_down);
-    enable(*mu, "mu_top", state.move_to_top);
-    enable(*mu, "mu_bottom", state.move_to_bottom);
+    show_popup_state(*mu, state);
     mu->exec(global_position);
 }
 
@@ -199,20 +151,6 @@ void fm_playlist::show_height(int height_twips)
     const QSize size(pixels_from_twips(kPlaylistWidthTwips), pixels_from_twips(height_twips));
     setFixedSize(size);
     ls_name->setGeometry(QRect(QPoint(0, 0), size));
-}
-
-void fm_playlist::show_at_top(int position)
-{
-    const QModelIndex index = m_items.items().index(position);
-    if (index.isValid())
-        ls_name->scrollTo(index, QAbstractItemView::PositionAtTop);
-}
-
-void fm_playlist::show_in_view(int position)
-{
-    const QModelIndex index = m_items.items().index(position);
-    if (index.isValid())
-        ls_name->scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
 void fm_playlist::dock_at(int left_twips, int top_twips)

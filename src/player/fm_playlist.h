@@ -8,11 +8,11 @@
 
 #include <QWidget>
 
-class QListView;
 class QMenu;
 
 namespace sonette {
 
+class NameListView;
 struct MenuCommands;
 struct PlayerLogic;
 
@@ -21,10 +21,8 @@ class fm_playlist final : public QWidget {
 public:
     fm_playlist(PlayerLogic& logic, MenuCommands menu_commands, QWidget* parent = nullptr);
 
-    QListView* list() const { return ls_name; }
+    NameListView* list() const { return ls_name; }
     QMenu* menu() const { return mu; }
-    // The row shown at the list's top edge.
-    int first_visible_row() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,13 +34,11 @@ private:
     void press(QMouseEvent* event);
     void show_menu(const QPoint& global_position);
     void show_height(int height_twips);
-    void show_at_top(int position);
-    void show_in_view(int position);
     void dock_at(int left_twips, int top_twips);
 
     PlayerLogic& m_logic;
     PlaylistItemModel m_items;
-    QListView* ls_name;
+    NameListView* ls_name;
     QMenu* mu;
 };
 

@@ -33,6 +33,15 @@ protected:
     }
 };
 
+MouseButton list_button(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
+    }
+}
+
 NameListView::NameListView(QWidget* parent) : QListView(parent)
 {
     m_delegate = new Delegate(this);

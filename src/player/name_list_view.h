@@ -4,9 +4,14 @@
 // press, no type-ahead, no editing).
 #pragma once
 
+#include "platform/tray_icon.h"
+
 #include <QListView>
 
 namespace sonette {
+
+// The button of a release over a name list, as the list logic knows buttons.
+MouseButton list_button(Qt::MouseButton button);
 
 class NameListView final : public QListView {
     Q_OBJECT

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QMenu>
 
+#include <utility>
+
 namespace sonette {
 
 namespace {
@@ -65,6 +67,23 @@ QAction* menu_item(const QMenu& menu, const QString& name)
             return action;
     }
     return nullptr;
+}
+
+} // namespace sonette
+
+namespace sonette {
+
+void show_popup_state(QMenu& menu, const PopupState& state)
+{
+    const std::pair<const char*, bool> items[] = {
+        {"mu_goto", state.go_to},       {"mu_tdel", state.temporary_delete},
+        {"mu_up", state.move_up},       {"mu_down", state.move_down},
+        {"mu_top", state.move_to_top},  {"mu_bottom", state.move_to_bottom},
+    };
+    for (const auto& [name, on] : items) {
+        if (QAction* item = menu_item(menu, QString::fromLatin1(name)))
+            item->setEnabled(on);
+    }
 }
 
 } // namespace sonette

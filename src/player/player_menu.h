@@ -3,6 +3,8 @@
 // add the six list commands in front.
 #pragma once
 
+#include "player/list_commands.h"
+
 #include <QString>
 
 #include <functional>
@@ -42,5 +44,8 @@ QMenu* build_player_menu(QWidget* parent, MenuKind kind, const MenuCommands& com
 
 // The item of that object name ("mu_up", ...), or nullptr.
 QAction* menu_item(const QMenu& menu, const QString& name);
+
+// Turns the six list commands of a WithList menu on and off.
+void show_popup_state(QMenu& menu, const PopupState& state);
 
 } // namespace sonette

@@ -4,6 +4,7 @@
 #include "player/fm_playlist.h"
 
 #include "player/fm_player.h"
+#include "player/name_list_view.h"
 #include "player/player_windows.h"
 #include "player_rig.h"
 
@@ -75,7 +76,7 @@ TEST_F(FmPlaylistTest, DockedOneRowWithCurrentEntry)
     EXPECT_TRUE(row_shows_selected(1));
     EXPECT_EQ(list().toolTip(), QStringLiteral("2/20  tone 1"));
     // The one row follows the entry that plays, as a list box's selection does.
-    EXPECT_EQ(w.first_visible_row(), 1);
+    EXPECT_EQ(w.list()->first_visible_row(), 1);
 }
 
 // The wheel opens the list to eight rows; the program's own scrolling (the
