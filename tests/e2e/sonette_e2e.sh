@@ -5,7 +5,7 @@
 # media client do (xdotool keys, playerctl), checking what they see.
 #
 # sonette_e2e.sh <scenario> <Sonette> <make_demo_tones> [artifact folder]
-# scenarios: wrap, media_commands, keys, chooser, missing_list, tips, windows, tray
+# scenarios: wrap, media_commands, keys, chooser, missing_list, tips, windows, tray, copy
 set -u
 
 scenario=${1:?scenario}
@@ -575,6 +575,9 @@ scenario_chooser() {
 # chooser, which offers the new list.
 scenario_missing_list() {
     make_tones "$work/alpha" "$program_dir/Alpha.lst" 30
+    # No tips window over the windows clicked below.
+    mkdir -p "$XDG_CONFIG_HOME/Sonette"
+    printf '[Main]\nTips=False\n' >"$ini"
     local media=$HOME/media
     mkdir -p "$media/Sub" "$media/.hidden" "$media/Empty"
     for f in b.MP3 a.mp3 "Live, 1999.mp3" notes.txt .dot.mp3 Sub/c.wma .hidden/d.mp3; do
@@ -692,6 +695,74 @@ mpris_quit() {
         /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Quit >/dev/null 2>&1 ||
         fail "the Quit call of the media interface"
 }
+
+# The copy tool from the playlist window's menu: a list of three tones, one
+# of them missing, goes into the folder the player was started in, picked in
+# the directory chooser; the missing file is skipped with its message and
+# the completion message closes the window.
+scenario_copy() {
+    make_tones "$work/tones" "$program_dir/Demo.lst" 30
+    rm "$work/tones/$tone2.wav" || fail "cannot remove the second tone"
+    local destination=$HOME/copies
+    mkdir -p "$destination" "$XDG_CONFIG_HOME/Sonette"
+    printf '[Main]\nTips=False\n' >"$ini"
+    step "starting in the destination folder"
+    cd "$destination" || fail "cd $destination"
+    start_player
+    cd - >/dev/null || fail "cd back"
+    expect 10 "$tone1" title
+    wait_for 10 "the playlist window" window_shown '^Sonette 播放列表$'
+    local playlist copy chooser
+    playlist=$(named_window '^Sonette 播放列表$')
+    # Active, so that its menu takes the keys.
+    activate "$playlist" "the playlist window"
+
+    step "the copy tool from the menu"
+    xdotool mousemove --window "$playlist" 20 6 click 3
+    sleep 0.5
+    # Up from no item is the last one (退出); four more up, past 你知道吗？,
+    # 使用说明 and 关于此程序, is 复制列表音乐.
+    xdotool key --clearmodifiers Up Up Up Up Up Return
+    wait_for 10 "the copy window" window_shown '^复制列表音乐$'
+    copy=$(named_window '^复制列表音乐$')
+    activate "$copy" "the copy window"
+    click_at "$copy" 266 84 # "+"
+    wait_for 10 "the directory chooser" window_shown '^选择目录$'
+    chooser=$(named_window '^选择目录$')
+    activate "$chooser" "the directory chooser"
+    click_at "$chooser" 140 170 # the tree, below its rows: the folder it is in
+    click_at "$chooser" 168 14  # OK
+    wait_for 10 "the directory chooser to close" window_gone '^选择目录$'
+    activate "$copy" "the copy window"
+    click_at "$copy" 294 108 # the arrow
+
+    step "the missing file is skipped, then the copying completes"
+    dismiss_message "the message about the missing file"
+    dismiss_message "the completion message"
+    wait_for 10 "the copy window to close" window_gone '^复制列表音乐$'
+    local name
+    for name in "$tone1" "$tone3"; do
+        cmp "$work/tones/$name.wav" "$destination/$name.wav" || fail "no true copy of $name"
+    done
+    local count
+    count=$(find "$destination" -mindepth 1 | wc -l)
+    [ "$count" -eq 2 ] || fail "the destination holds $(ls -A "$destination")"
+    focus_strip
+    key x
+    expect_clean_exit
+}
+
+# dismiss_message <description>: waits for a message box and presses OK.
+dismiss_message() {
+    wait_for 10 "$1" window_shown '^Sonette V3\.0$'
+    local box
+    box=$(named_window '^Sonette V3\.0$')
+    activate "$box" "$1"
+    xdotool key --clearmodifiers Return
+    wait_for 10 "$1 to close" window_gone_by_id "$box"
+}
+
+window_gone_by_id() { ! xdotool search --onlyvisible --name '^Sonette V3\.0$' 2>/dev/null | grep -qx "$1"; }
 
 # click_at <window> <x> <y>: a left click at a place of the window, in pixels.
 click_at() {
@@ -820,6 +891,7 @@ media_commands) scenario_media_commands ;;
 keys) scenario_keys ;;
 chooser) scenario_chooser ;;
 missing_list) scenario_missing_list ;;
+copy) scenario_copy ;;
 tips) scenario_tips ;;
 windows) scenario_windows ;;
 tray) scenario_tray ;;
