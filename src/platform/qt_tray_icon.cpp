@@ -1,22 +1,22 @@
 #include "platform/qt_tray_icon.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QStyleHints>
 
 namespace sonette {
 
 namespace {
-// Often enough that the compact window follows the pointer at once, seldom
-// enough to cost nothing; it runs only while the icon is in the tray.
-constexpr int kPointerPoll_ms = 200;
+// The widget in which Qt draws the icon on an XEmbed tray.
+bool is_embedded_icon(const QObject* object)
+{
+    return object->isWidgetType() &&
+           qstrcmp(object->metaObject()->className(), "QSystemTrayIconSys") == 0;
+}
 } // namespace
 
 QtTrayIcon::QtTrayIcon(const QIcon& icon, QObject* parent) : QObject(parent), m_icon(icon)
 {
-    m_pointer_poll.setInterval(kPointerPoll_ms);
     m_single_click.setSingleShot(true);
-    connect(&m_pointer_poll, &QTimer::timeout, this, &QtTrayIcon::poll_pointer);
     connect(&m_single_click, &QTimer::timeout, this, [this] {
         if (m_listener)
             m_listener->tray_button_released(MouseButton::Left);
@@ -27,28 +27,24 @@ QtTrayIcon::QtTrayIcon(const QIcon& icon, QObject* parent) : QObject(parent), m_
 void QtTrayIcon::set_shown(bool shown)
 {
     m_icon.setVisible(shown);
-    if (!shown) {
-        m_pointer_poll.stop();
-        m_single_click.stop();
+    if (shown) {
+        qApp->installEventFilter(this);
         return;
     }
-    m_last_pointer = QCursor::pos();
-    m_pointer_poll.start();
+    qApp->removeEventFilter(this);
+    m_single_click.stop();
 }
 
+// An icon has a geometry once an XEmbed tray has embedded it; a
+// StatusNotifierItem host never gives one.
 bool QtTrayIcon::reports_hover() const { return !m_icon.geometry().isEmpty(); }
 
-void QtTrayIcon::poll_pointer()
+bool QtTrayIcon::eventFilter(QObject* watched, QEvent* event)
 {
-    // An icon gets its geometry once the tray has embedded it; a
-    // StatusNotifierItem host never gives one.
-    if (!reports_hover())
-        return;
-    const QPoint pointer = QCursor::pos();
-    const bool moved = pointer != m_last_pointer;
-    m_last_pointer = pointer;
-    if (moved && m_icon.geometry().contains(pointer) && m_listener)
+    const bool pointer_event = event->type() == QEvent::Enter || event->type() == QEvent::MouseMove;
+    if (pointer_event && m_listener && is_embedded_icon(watched))
         m_listener->tray_pointer_moved();
+    return false;
 }
 
 void QtTrayIcon::activated(QSystemTrayIcon::ActivationReason reason)

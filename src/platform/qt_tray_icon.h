@@ -1,11 +1,11 @@
 // TrayIcon through QSystemTrayIcon.
 //
-// Qt reports no hover over a tray icon. On an XEmbed tray the icon has a
-// geometry, and the cursor is polled while the icon is shown: the pointer
-// counts as moving over the icon when it is inside that geometry and has
-// moved since the last poll, so a resting pointer is not reported again and
-// again. On a StatusNotifierItem host the icon has no geometry and reports no
-// double click: a click there stands for the pointer coming over the icon.
+// Qt reports no hover over a tray icon. On an XEmbed tray Qt draws the icon
+// in a widget of its own, embedded in the tray, and the pointer's moves over
+// it arrive as mouse events of that widget: an event filter sees them while
+// the icon is shown, so nothing polls. On a StatusNotifierItem host the icon
+// is drawn by the host and reports no hover and no double click: a click
+// there stands for the pointer coming over the icon.
 //
 // A single click is held back for the double-click interval, so that the
 // first click of a double click never pops up the menu.
@@ -14,7 +14,6 @@
 #include "platform/tray_icon.h"
 
 #include <QObject>
-#include <QPoint>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -30,15 +29,15 @@ public:
     void set_shown(bool shown) override;
     void set_tip(const QString& tip) override { m_icon.setToolTip(tip); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void activated(QSystemTrayIcon::ActivationReason reason);
-    void poll_pointer();
     bool reports_hover() const;
 
     QSystemTrayIcon m_icon;
-    QTimer m_pointer_poll;
     QTimer m_single_click;
-    QPoint m_last_pointer;
     Listener* m_listener = nullptr;
 };
 
