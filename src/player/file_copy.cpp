@@ -17,8 +17,9 @@ namespace sonette {
 
 namespace {
 
-// Big enough that a song is one call, small enough that a cancel is seen soon.
-constexpr std::size_t kChunkBytes = 16 * 1024 * 1024;
+// A few calls for a song, and a cancel (the window closing, which waits for
+// the worker) is seen within a tenth of a second even on a slow stick.
+constexpr std::size_t kChunkBytes = 1024 * 1024;
 constexpr std::size_t kFallbackBufferBytes = 256 * 1024;
 
 QString reason(int error_number)
