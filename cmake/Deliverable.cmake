@@ -64,9 +64,13 @@ inline constexpr char kText[] = \"@D_VERSION@\";
   add_library(${target}_version INTERFACE)
   target_include_directories(${target}_version INTERFACE ${include_dir})
   get_target_property(type ${target} TYPE)
+  # Installed, the programs live in bin/ and the libraries in lib/sonette/;
+  # in the program directory of a build both lie side by side ($ORIGIN).
   if(type STREQUAL "EXECUTABLE")
     target_link_libraries(${target} PRIVATE ${target}_version)
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib/sonette")
   else()
     target_link_libraries(${target} PUBLIC ${target}_version)
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN")
   endif()
 endfunction()

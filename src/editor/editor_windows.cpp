@@ -19,8 +19,8 @@ Q_LOGGING_CATEGORY(lcEditorWindows, "sonette.editor.windows")
 } // namespace
 
 EditorWindows::EditorWindows(QtWindowEffects& effects, ProcessLauncher& launcher,
-                             QString program_dir)
-    : m_effects(effects), m_launcher(launcher), m_program_dir(std::move(program_dir))
+                             ProgramLayout layout)
+    : m_effects(effects), m_launcher(launcher), m_layout(std::move(layout))
 {
 }
 
@@ -109,7 +109,7 @@ QWidget* EditorWindows::make_window(WindowRole role)
         // No parent: a disabled editor would disable them with it.
         case WindowRole::ChooseFile: window = new fm_choosefile(editor, QDir::currentPath()); break;
         case WindowRole::MoveTo: window = new fm_moveto(editor); break;
-        case WindowRole::About: window = new fm_about(m_program_dir, m_launcher, m_effects); break;
+        case WindowRole::About: window = new fm_about(m_layout, m_launcher, m_effects); break;
         case WindowRole::Editor:
         case WindowRole::Player:
         case WindowRole::Playlist:

@@ -3,6 +3,7 @@
 // move window.
 #pragma once
 
+#include "shared/program_layout.h"
 #include "shared/window_requests.h"
 
 #include <QPointer>
@@ -24,7 +25,7 @@ public:
     // The about window starts its mail link through launcher; every window
     // is known to effects by its role, so the about window can tell which
     // window of the program is in the foreground.
-    EditorWindows(QtWindowEffects& effects, ProcessLauncher& launcher, QString program_dir);
+    EditorWindows(QtWindowEffects& effects, ProcessLauncher& launcher, ProgramLayout layout);
     ~EditorWindows() override;
 
     // Makes the editor window on the logic, which must outlive this object.
@@ -46,7 +47,7 @@ private:
 
     QtWindowEffects& m_effects;
     ProcessLauncher& m_launcher;
-    QString m_program_dir;
+    ProgramLayout m_layout;
     Editor* m_editor = nullptr;
     std::unique_ptr<fm_editor> m_editor_window;
     // Windows that delete themselves on closing; QPointer forgets them then.

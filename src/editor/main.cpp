@@ -8,6 +8,7 @@
 #include "platform/system_clock.h"
 #include "platform/qt_window_effects.h"
 #include "shared/list_chooser.h"
+#include "shared/program_layout.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -25,11 +26,11 @@ int main(int argc, char** argv)
     SystemClock clock;
     QProcessLauncher launcher;
     QtWindowEffects effects;
-    const QString program_dir = QCoreApplication::applicationDirPath();
+    const ProgramLayout layout = running_program_layout(QCoreApplication::applicationDirPath());
     const QString command_line = command_line_text(QCoreApplication::arguments().mid(1));
 
-    EditorWindows windows(effects, launcher, program_dir);
-    Editor editor({settings, messages, clock}, windows, program_dir, command_line);
+    EditorWindows windows(effects, launcher, layout);
+    Editor editor({settings, messages, clock}, windows, layout.lists(), command_line);
     windows.create_editor(editor);
     fm_editor& window = *windows.editor_window();
 

@@ -12,6 +12,7 @@
 #include "player/player_windows.h"
 #include "player/set_link.h"
 #include "player/tips_browser.h"
+#include "shared/program_layout.h"
 #include "shared/widgets.h"
 
 #include <QApplication>
@@ -102,9 +103,9 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(player_icon());
     QtTrayIcon tray(QApplication::windowIcon());
 
-    const QString program_dir = QCoreApplication::applicationDirPath();
+    const ProgramLayout layout = running_program_layout(QCoreApplication::applicationDirPath());
     const QString command_line = command_line_text(QCoreApplication::arguments().mid(1));
-    PlayerLogic logic({settings, messages, launcher, effects, windows, playback, tray}, program_dir,
+    PlayerLogic logic({settings, messages, launcher, effects, windows, playback, tray}, layout,
                       command_line);
     windows.create_strip(logic);
     QObject::connect(&logic.controller, &PlayerController::end_program, &app,
@@ -121,7 +122,7 @@ int main(int argc, char** argv)
         // runs as before. The first list is announced by being there when
         // clients ask, not by a change signal of every entry.
         const bool media_control = mpris.start();
-        logic.controller.finish_start_up([&program_dir] { setLink(program_dir); });
+        logic.controller.finish_start_up([&layout] { setLink(layout); });
         windows.open_tips_at_start(tips_at_start(settings) ? PlayerWindows::TipsAtStart::Shown
                                                            : PlayerWindows::TipsAtStart::LoadedHidden);
         if (media_control)

@@ -5,17 +5,20 @@
 #include "player/window_behaviour.h"
 #include "shared/list_session.h"
 
+#include <utility>
+
 namespace sonette {
 
 PlayerController::PlayerController(Player& player, ListSession& session,
                                    WindowBehaviour& behaviour, ProcessLauncher& launcher,
-                                   MessageBox& messages, QObject* parent)
+                                   MessageBox& messages, QString editor_dir, QObject* parent)
     : QObject(parent),
       m_player(player),
       m_session(session),
       m_behaviour(behaviour),
       m_launcher(launcher),
-      m_messages(messages)
+      m_messages(messages),
+      m_editor_dir(std::move(editor_dir))
 {
     connect(&m_session, &ListSession::end_program, this, &PlayerController::end_program);
 }
@@ -44,7 +47,7 @@ void PlayerController::key_typed(const QString& text)
 
 bool PlayerController::start_editor()
 {
-    return sonette::start_editor(m_launcher, m_messages, m_session.program_dir(),
+    return sonette::start_editor(m_launcher, m_messages, m_editor_dir,
                           m_session.current_list_name());
 }
 

@@ -20,7 +20,8 @@ class PlayerController final : public QObject {
     Q_OBJECT
 public:
     PlayerController(Player& player, ListSession& session, WindowBehaviour& behaviour,
-                     ProcessLauncher& launcher, MessageBox& messages, QObject* parent = nullptr);
+                     ProcessLauncher& launcher, MessageBox& messages, QString editor_dir,
+                     QObject* parent = nullptr);
 
     // Once the strip is shown: the shortcut (set_link, which may do nothing),
     // then the list, settled and loaded. The shortcut waits for the strip
@@ -46,6 +47,8 @@ private:
     WindowBehaviour& m_behaviour;
     ProcessLauncher& m_launcher;
     MessageBox& m_messages;
+    // The folder of Setwright.
+    QString m_editor_dir;
 };
 
 } // namespace sonette

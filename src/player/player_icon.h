@@ -1,5 +1,5 @@
-// The player's own icon, drawn in code so that it needs no file: a note on
-// a round dark field.
+// The player's own icon, a note on a round dark field: the sizes rendered at
+// build time from data/sonette.svg, built into the program.
 #pragma once
 
 #include <QIcon>

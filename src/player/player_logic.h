@@ -21,6 +21,7 @@
 #include "player/playlist_model.h"
 #include "player/window_behaviour.h"
 #include "shared/list_session.h"
+#include "shared/program_layout.h"
 #include "shared/window_requests.h"
 
 #include <QString>
@@ -38,16 +39,19 @@ struct PlayerServices {
 };
 
 struct PlayerLogic {
-    PlayerLogic(PlayerServices services, const QString& program_dir, const QString& command_line)
+    // The lists live in the layout's list folder (the program directory of
+    // a portable player).
+    PlayerLogic(PlayerServices services, const ProgramLayout& layout, const QString& command_line)
         : services(services),
-          program_dir(program_dir),
+          layout(layout),
+          program_dir(layout.lists()),
           player(services.playback, model),
           loader(player, services.messages, program_dir),
           session(services.settings, services.messages, services.windows,
                   ListSession::Binding::Player, program_dir, command_line,
                   [this](const QString& list_path) { return load(list_path); }),
           behaviour(services.settings, services.effects, services.windows, services.tray, model),
-          controller(player, session, behaviour, services.launcher, services.messages),
+          controller(player, session, behaviour, services.launcher, services.messages, layout.programs()),
           media(player, model, [this] { controller.quit(); }),
           missing_list(services.windows, session),
           commands(model, player),
@@ -67,6 +71,8 @@ struct PlayerLogic {
 
     // What the windows made on request need as well.
     const PlayerServices services;
+    const ProgramLayout layout;
+    // Where the lists live.
     const QString program_dir;
     PlaylistModel model;
     Player player;

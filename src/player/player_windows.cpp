@@ -165,21 +165,21 @@ QWidget* PlayerWindows::make_tips()
     if (!m_logic)
         return nullptr;
     const PlayerServices& services = m_logic->services;
-    return new fm_tip(services.settings, services.messages, m_effects, m_logic->program_dir);
+    return new fm_tip(services.settings, services.messages, m_effects, m_logic->layout.data());
 }
 
 QWidget* PlayerWindows::make_help()
 {
     if (!m_logic)
         return nullptr;
-    return new fm_help(m_logic->services.messages, m_logic->program_dir);
+    return new fm_help(m_logic->services.messages, m_logic->layout.data());
 }
 
 QWidget* PlayerWindows::make_about()
 {
     if (!m_logic)
         return nullptr;
-    return new fm_about(m_logic->program_dir, m_logic->services.launcher, m_effects);
+    return new fm_about(m_logic->layout, m_logic->services.launcher, m_effects);
 }
 
 void PlayerWindows::open_tips_at_start(TipsAtStart how)

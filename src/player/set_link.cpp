@@ -8,32 +8,38 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <sys/stat.h>
+#include <string>
 
 namespace sonette {
 
 namespace {
 
-// Missing folders on the way to `folder` are made private (0700), as the XDG
-// base directory rules ask for folders made when writing below them.
-void make_private_folders(const QString& folder)
+std::string local_path(const QString& path)
 {
-    const QString absolute = QDir::cleanPath(QDir(folder).absolutePath());
-    QString path;
-    for (const QString& part : absolute.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        path += QLatin1Char('/') + part;
-        const QByteArray bytes = QFile::encodeName(path);
-        if (::mkdir(bytes.constData(), 0700) != 0 && errno != EEXIST)
-            return;
-    }
+    return QFile::encodeName(path).toStdString();
+}
+
+// An existing shortcut stays unless the program it starts is gone.
+bool keeps_existing_link(cShellLink& link, const QString& link_file)
+{
+    if (!QFileInfo::exists(link_file))
+        return false;
+    std::string exe, work_dir, args, icon;
+    std::int32_t icon_index = 0, show = 0;
+    if (link.GetShellLinkInfo(local_path(link_file), exe, work_dir, args, icon, icon_index, show) !=
+        pathwick::kSuccess)
+        return true; // not a program's entry: someone else's file, left alone
+    return QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(exe)));
 }
 
 } // namespace
 
-void setLink(const QString& program_dir)
+void setLink(const ProgramLayout& layout)
 {
-    auto link = load_library_object<cShellLink>(program_dir, kShortcutLibraryFile, pathwick::kFactoryName,
+    if (!layout.is_portable())
+        return;
+    const QString& program_dir = layout.programs();
+    auto link = load_library_object<cShellLink>(layout.libraries(), kShortcutLibraryFile, pathwick::kFactoryName,
                                                 pathwick::kInterfaceVersion);
     if (!link)
         return;
@@ -45,16 +51,16 @@ void setLink(const QString& program_dir)
         return;
     const QString folder_path = QFile::decodeName(QByteArray::fromStdString(folder));
     const QString link_file = QDir(folder_path).filePath(QString::fromUtf8(kShortcutFileName));
-    if (QFileInfo::exists(link_file))
+    if (keeps_existing_link(*link, link_file))
         return;
 
     make_private_folders(folder_path);
-    const std::string program = QFile::encodeName(QDir(program_dir).absoluteFilePath(QStringLiteral("Sonette"))).toStdString();
-    const std::string work_dir = QFile::encodeName(QDir(program_dir).absolutePath()).toStdString();
+    const std::string program = local_path(QDir(program_dir).absoluteFilePath(QStringLiteral("Sonette")));
+    const std::string work_dir = local_path(QDir(program_dir).absolutePath());
+    const std::string icon = local_path(QDir(layout.data()).absoluteFilePath(QString::fromLatin1(kShortcutIconFile)));
     const std::int32_t icon_index = 0;
     const cShellLink::SHOWCMDFLAGS show = cShellLink::SHOWNORMAL;
-    link->CreateShellLink(QFile::encodeName(link_file).toStdString(), program, work_dir, std::string(), program,
-                          icon_index, show);
+    link->CreateShellLink(local_path(link_file), program, work_dir, std::string(), icon, icon_index, show);
 }
 
 } // namespace sonette

@@ -67,26 +67,25 @@ QString about_description_prefix()
            QString::fromUtf8(kAuthorCredit) + QStringLiteral("\n生成时间    ");
 }
 
-AboutBox::AboutBox(QString program_dir, ProcessLauncher& launcher)
-    : m_program_dir(std::move(program_dir)), m_launcher(launcher)
+AboutBox::AboutBox(ProgramLayout layout, ProcessLauncher& launcher)
+    : m_layout(std::move(layout)), m_launcher(launcher)
 {
 }
 
 void AboutBox::load()
 {
-    m_common = CommonLibrary::load(m_program_dir);
+    m_common = CommonLibrary::load(m_layout.libraries());
     m_components.clear();
     m_description = about_description_prefix();
     if (!m_common->is_loaded()) {
         qCWarning(lcAbout, "%s: cannot be loaded; the about window shows no versions",
-                  qPrintable(QDir(m_program_dir).filePath(QString::fromLatin1(kCommonLibraryFile))));
+                  qPrintable(m_layout.deliverable_file(QString::fromLatin1(kCommonLibraryFile))));
         return;
     }
-    const QDir dir(m_program_dir);
     for (const Component& component : kComponents)
         m_components << QString::fromUtf8(component.label) +
-                            m_common->get_ver(dir.filePath(QString::fromLatin1(component.file)));
-    m_description += m_common->get_filetime(dir.filePath(QString::fromLatin1(kBuildTimeFile)));
+                            m_common->get_ver(m_layout.deliverable_file(QString::fromLatin1(component.file)));
+    m_description += m_common->get_filetime(m_layout.deliverable_file(QString::fromLatin1(kBuildTimeFile)));
 }
 
 void AboutBox::shown(qint64 now_ms)
@@ -114,7 +113,7 @@ AboutBox::Reaction AboutBox::focus_moved(FocusTarget target, qint64 now_ms)
 void AboutBox::contact_author()
 {
     {
-        const CommonLibrary lookup = CommonLibrary::load(m_program_dir);
+        const CommonLibrary lookup = CommonLibrary::load(m_layout.libraries());
         (void)lookup.GetString(sncommon::kHkeyLocalMachine, QString::fromLatin1(kProgramsKey),
                                QString::fromLatin1(kProgramsValue));
     }

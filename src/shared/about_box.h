@@ -5,6 +5,7 @@
 
 #include "platform/process_launcher.h"
 #include "shared/common_library.h"
+#include "shared/program_layout.h"
 #include "shared/window_activation.h"
 
 #include <QString>
@@ -47,7 +48,7 @@ class AboutBox {
 public:
     enum class Reaction { None, Fill, Hide };
 
-    AboutBox(QString program_dir, ProcessLauncher& launcher);
+    AboutBox(ProgramLayout layout, ProcessLauncher& launcher);
 
     // Load: the four component lines and the build time, through a cls_get
     // of libSNCommon.so that the window holds until it is unloaded. Without
@@ -74,7 +75,7 @@ public:
     bool holds_common_library() const { return m_common.has_value() && m_common->is_loaded(); }
 
 private:
-    QString m_program_dir;
+    ProgramLayout m_layout;
     ProcessLauncher& m_launcher;
     std::optional<CommonLibrary> m_common;
     QStringList m_components;

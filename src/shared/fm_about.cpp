@@ -24,11 +24,11 @@ constexpr int kClientHeightTwips = 1890;
 constexpr double kFontPoints = 6;
 } // namespace
 
-fm_about::fm_about(QString program_dir, ProcessLauncher& launcher, const WindowEffects& effects,
+fm_about::fm_about(ProgramLayout layout, ProcessLauncher& launcher, const WindowEffects& effects,
                    QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      m_about(std::move(program_dir), launcher),
+      m_about(std::move(layout), launcher),
       m_effects(effects)
 {
     setObjectName(QStringLiteral("fm_about"));

@@ -21,7 +21,7 @@ class fm_about final : public QWidget {
     Q_OBJECT
 public:
     // Loads at once: the versions and the time are queried here.
-    fm_about(QString program_dir, ProcessLauncher& launcher, const WindowEffects& effects,
+    fm_about(ProgramLayout layout, ProcessLauncher& launcher, const WindowEffects& effects,
              QWidget* parent = nullptr);
 
     AboutBox& about() { return m_about; }

@@ -63,7 +63,8 @@ TEST_F(SetLinkTest, WritesTheShortcut)
     EXPECT_EQ(exe, program);
     EXPECT_EQ(work_dir, m_program_dir.toStdString());
     EXPECT_EQ(args, "");
-    EXPECT_EQ(icon, program);
+    // The icon shipped in the program directory, not the program itself.
+    EXPECT_EQ(icon, (m_program_dir + QStringLiteral("/sonette.png")).toStdString());
     EXPECT_EQ(icon_index, 0);
     EXPECT_EQ(show, cShellLink::SHOWNORMAL);
 }
@@ -75,12 +76,36 @@ TEST_F(SetLinkTest, SecondStartLeavesTheShortcut)
     setLink(m_program_dir);
     QFile file(link_file());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Desktop Entry]\nType=Application\nName=Mine\nExec=/bin/mine\n");
+    file.write("[Desktop Entry]\nType=Application\nName=Mine\nExec=/bin/sh\n");
     file.close();
 
     setLink(m_program_dir);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("[Desktop Entry]\nType=Application\nName=Mine\nExec=/bin/mine\n"));
+    EXPECT_EQ(file.readAll(), QByteArray("[Desktop Entry]\nType=Application\nName=Mine\nExec=/bin/sh\n"));
+}
+
+// Catches a shortcut left pointing at a program directory that has moved,
+// and one written for an installed player, whose package entry is in the menu.
+TEST_F(SetLinkTest, FollowsAMovedDirectoryAndSkipsAnInstalledPlayer)
+{
+    install_library(QStringLiteral(PATHWICK_LIBRARY_FILE));
+    setLink(m_program_dir);
+    const QString moved = m_root.filePath(QStringLiteral("moved"));
+    ASSERT_TRUE(QDir().rename(m_program_dir, moved));
+    setLink(moved);
+
+    auto link = load_shell_link();
+    ASSERT_TRUE(link);
+    std::string exe, work_dir, args, icon;
+    std::int32_t icon_index = -1, show = 0;
+    ASSERT_EQ(link->GetShellLinkInfo(link_file().toStdString(), exe, work_dir, args, icon, icon_index, show),
+              pathwick::kSuccess);
+    EXPECT_EQ(exe, (moved + QStringLiteral("/Sonette")).toStdString());
+    EXPECT_EQ(icon, (moved + QStringLiteral("/sonette.png")).toStdString());
+
+    ASSERT_TRUE(QFile::remove(link_file()));
+    setLink(sonette::ProgramLayout::installed(moved, m_root.filePath(QStringLiteral("lists"))));
+    EXPECT_FALSE(QFile::exists(link_file()));
 }
 
 // Catches a crash or a stray file when the library is missing, is no
