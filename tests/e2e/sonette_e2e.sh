@@ -5,7 +5,10 @@
 # media client do (xdotool keys, playerctl), checking what they see.
 #
 # sonette_e2e.sh <scenario> <Sonette> <make_demo_tones> [artifact folder]
-# scenarios: wrap, media_commands, keys, chooser, missing_list, tips, windows, tray, copy
+# scenarios: wrap, media_commands, keys, chooser, missing_list, tips, windows, tray, copy;
+# installed and deb start the player installed from the build folder named by
+# SONETTE_E2E_BUILD_DIR (cmake --install to a temporary prefix, or the
+# package that cpack makes, unpacked).
 set -u
 
 scenario=${1:?scenario}
@@ -869,6 +872,127 @@ scenario_tray() {
     expect 5 False ini_value Mode
 }
 
+# ---- the installed layout -----------------------------------------------
+
+build_dir=${SONETTE_E2E_BUILD_DIR:-}
+
+# install_to_prefix <prefix>: cmake --install of the build folder.
+install_to_prefix() {
+    [ -n "$build_dir" ] || fail "SONETTE_E2E_BUILD_DIR names no build folder"
+    cmake --install "$build_dir" --prefix "$1" >"$work/install.log" 2>&1 || {
+        show_file "cmake --install" "$work/install.log"
+        fail "cmake --install to $1"
+    }
+}
+
+# check_installed_files <prefix>: the standard layout, and the desktop files
+# pass the desktop's own validators.
+check_installed_files() {
+    local prefix=$1 file
+    for file in bin/Sonette bin/Setwright lib/sonette/libSNCtrlib.so lib/sonette/libSNCommon.so \
+        lib/sonette/libPathwick.so share/sonette/SN_Tips.txt share/sonette/SN_Help.txt \
+        share/applications/sonette.desktop share/metainfo/io.sonette.Sonette.metainfo.xml \
+        share/icons/hicolor/scalable/apps/sonette.svg share/icons/hicolor/48x48/apps/sonette.png \
+        share/icons/hicolor/256x256/apps/sonette.png share/mime/packages/sonette-list.xml; do
+        [ -f "$prefix/$file" ] || fail "$file is not installed under $prefix"
+    done
+    [ -z "$(find "$prefix" -name '*.lst')" ] || fail "a list is installed under $prefix"
+    readelf -d "$prefix/bin/Sonette" | grep -q 'R.*PATH.*\[\$ORIGIN/\.\./lib/sonette\]' ||
+        fail "bin/Sonette does not look for its libraries in ../lib/sonette"
+    desktop-file-validate "$prefix/share/applications/sonette.desktop" >"$work/validate.log" 2>&1 ||
+        { show_file desktop-file-validate "$work/validate.log"; fail "the desktop entry is not valid"; }
+    grep -qx 'Exec=Sonette %F' "$prefix/share/applications/sonette.desktop" ||
+        fail "the desktop entry does not start Sonette with the files"
+    appstreamcli validate --no-net "$prefix/share/metainfo/io.sonette.Sonette.metainfo.xml" \
+        >"$work/validate.log" 2>&1 ||
+        { show_file "appstreamcli validate" "$work/validate.log"; fail "the metainfo is not valid"; }
+    for file in Sonette Setwright; do
+        man -l "$prefix/share/man/man1/$file.1" 2>&1 >/dev/null | grep -q . &&
+            fail "the manual page of $file has errors"
+        man -l "$prefix/share/man/man1/$file.1" 2>/dev/null | grep -q "^NAME" ||
+            fail "the manual page of $file does not render"
+    done
+}
+
+# run_installed <bin folder>: the installed player keeps its lists in
+# $XDG_DATA_HOME/Sonette (made on the first start, private), finds its
+# libraries, tips and help in the install, takes relative entries from the
+# list folder, and writes no shortcut of its own: the package entry is it.
+run_installed() {
+    program_dir=$1
+    local lists=$XDG_DATA_HOME/Sonette
+    [ -e "$lists" ] && fail "$lists exists before the first start"
+    step "the first start makes the list folder"
+    "$program_dir/Sonette" >"$work/player.out" 2>"$work/player.err" &
+    player_pid=$!
+    wait_for 15 "the list folder" test -d "$lists"
+    [ "$(stat -c %a "$lists")" = 700 ] || fail "$lists is not private"
+    # No list at all is met as in an empty program directory: the message
+    # about the missing list, then the generator.
+    wait_for 15 "the message about the missing list" window_shown '^Sonette V3\.0$'
+    stop_process "$player_pid"
+    wait "$player_pid" 2>/dev/null
+    player_pid=""
+
+    step "a list with relative entries in the list folder plays"
+    make_tones "$lists/tones" "$work/full.lst" 30
+    sed "s|^$lists/||" "$work/full.lst" >"$lists/Installed.lst"
+    grep -q '^tones/' "$lists/Installed.lst" || fail "the list has no relative entries"
+    start_player
+    expect 10 "$tone1" title
+    expect 5 "file://$lists/tones/$(uri_name "$tone1").wav" url
+    wait_for 10 "LastList to be stored" ini_has LastList Installed.lst
+    # The tips come from share/sonette; without them a message would say so.
+    wait_for 15 "the tips window" window_shown "^$tips_title"
+    window_shown '^Sonette V3\.0$' && fail "a message shows beside the tips: $(cat "$work/player.err")"
+    grep -q 'SN_Tips' "$work/player.err" && fail "the tips file was not found: $(cat "$work/player.err")"
+    wait_for 15 "the strip window to be shown" strip_shown
+    strip=$(strip_window)
+    xprop -id "$strip" WM_CLASS | grep -q '"Sonette"' ||
+        fail "the strip's window class is not the desktop entry's StartupWMClass"
+    [ -e "$XDG_DATA_HOME/applications/- Corvid - Sonette.desktop" ] &&
+        fail "the installed player wrote a shortcut of its own"
+    pc next
+    expect 5 "$tone2" title
+    focus_strip
+    key x
+    expect_clean_exit
+}
+
+scenario_installed() {
+    local prefix="$work/prefix with blank"
+    step "cmake --install to $prefix"
+    install_to_prefix "$prefix"
+    check_installed_files "$prefix"
+    run_installed "$prefix/bin"
+}
+
+# The Debian package: its run-time dependencies are declared and resolve on
+# this system (apt's simulation), and the programs it holds run unpacked.
+scenario_deb() {
+    [ -n "$build_dir" ] || fail "SONETTE_E2E_BUILD_DIR names no build folder"
+    step "cpack -G DEB"
+    (cd "$work" && cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/package") \
+        >"$work/cpack.log" 2>&1 || { show_file cpack "$work/cpack.log"; fail "cpack -G DEB"; }
+    local deb
+    deb=$(ls "$work"/package/sonette_*_*.deb 2>/dev/null | head -n1)
+    [ -n "$deb" ] || { show_file cpack "$work/cpack.log"; fail "cpack made no sonette_….deb"; }
+    local depends
+    depends=$(dpkg-deb -f "$deb" Depends)
+    for dependency in libmpv2 libqt6widgets6 libqt6dbus6 qt6-qpa-plugins fonts-noto-cjk; do
+        printf '%s\n' "$depends" | grep -q "\b$dependency\b" || fail "the package does not depend on $dependency: $depends"
+    done
+    dpkg-deb -c "$deb" >"$work/contents.txt" || fail "dpkg-deb -c"
+    grep -q ' \./usr/bin/Sonette$' "$work/contents.txt" || fail "the package holds no /usr/bin/Sonette"
+    if [ "$(id -u)" = 0 ]; then
+        apt-get install --simulate --no-install-recommends "$deb" >"$work/apt.log" 2>&1 ||
+            { show_file "apt-get install --simulate" "$work/apt.log"; fail "the package does not install"; }
+    fi
+    dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x"
+    check_installed_files "$work/root/usr"
+    run_installed "$work/root/usr/bin"
+}
+
 window_gone() { ! window_shown "$1"; }
 
 named_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
@@ -884,7 +1008,7 @@ for tool in Xvfb openbox trayer xmessage xwininfo dbus-daemon dbus-send xprop xd
 done
 [ -z "$missing" ] || fail "missing tools:$missing (scripts/bootstrap.sh installs them)"
 start_desktop
-install_player
+case $scenario in installed | deb) ;; *) install_player ;; esac
 case $scenario in
 wrap) scenario_wrap ;;
 media_commands) scenario_media_commands ;;
@@ -895,6 +1019,8 @@ copy) scenario_copy ;;
 tips) scenario_tips ;;
 windows) scenario_windows ;;
 tray) scenario_tray ;;
+installed) scenario_installed ;;
+deb) scenario_deb ;;
 *) fail "unknown scenario $scenario" ;;
 esac
 log "passed in $((SECONDS - started_s))s"
