@@ -1,19 +1,39 @@
 #!/bin/sh
-# Installs every Debian package the build, the programs and the tests need.
+# Installs the Debian packages that building and running the programs need;
+# with --tests also those of the tests, the benchmarks and the package check.
 # Non-interactive and idempotent: packages already present are left alone,
 # so a second run costs one dpkg query.
+#
+#   sh scripts/bootstrap.sh           build and run (scripts/run.sh)
+#   sh scripts/bootstrap.sh --tests   build, run and test (scripts/test.sh, CI)
 set -eu
 
+# Building and running: the compiler and build tools, Qt, libmpv, X11, the
+# icon renderer and Qt's translation tools, the fonts.
 PACKAGES="
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6svg6
+  qt6-base-dev qt6-base-dev-tools libqt6dbus6 libqt6svg6 qt6-qpa-plugins
+  qt6-l10n-tools qt6-tools-dev-tools
   libmpv-dev libx11-dev libxdamage-dev libfontconfig-dev
+  librsvg2-bin
+  fonts-noto-cjk fonts-liberation fontconfig
+"
+
+# The tests, the benchmarks, the private desktop of the end-to-end tests and
+# the validators of the installed files and the package.
+TEST_PACKAGES="
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ffmpeg
   xvfb xauth openbox trayer xcompmgr xdotool x11-utils dbus dbus-x11 playerctl
-  fonts-noto-cjk fonts-liberation fontconfig
   desktop-file-utils binutils-mingw-w64-x86-64
+  appstream man-db dpkg-dev
 "
+
+case "${1:-}" in
+  --tests) PACKAGES="$PACKAGES $TEST_PACKAGES" ;;
+  "") ;;
+  *) echo "usage: sh scripts/bootstrap.sh [--tests]" >&2; exit 2 ;;
+esac
 
 missing=""
 for p in $PACKAGES; do
