@@ -1,11 +1,14 @@
 // MyComBut: a flat caption that becomes a push button under the mouse.
 #include "controls/MyComBut.h"
 
+#include "controls/control_accessible.h"
 #include "controls/control_paint.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -55,8 +58,13 @@ MyComBut::MyComBut(QWidget* parent)
     m_model.set_change_report([this](const QString& key) { emit property_changed(key); });
     setMouseTracking(true);
 
+    // The control itself is what Tab reaches; the text box only takes the
+    // focus a click hands it, and the push button takes none.
+    setFocusPolicy(Qt::TabFocus);
     m_txt = new QLineEdit(this);
     m_txt->setObjectName(QStringLiteral("txt"));
+    m_txt->setFocusPolicy(Qt::NoFocus);
+    m_txt->installEventFilter(this);
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("frame"));
     m_frame->setFrameShape(QFrame::NoFrame);
@@ -70,6 +78,7 @@ MyComBut::MyComBut(QWidget* parent)
     m_lb->installEventFilter(this);
     m_cm = new QPushButton(this);
     m_cm->setObjectName(QStringLiteral("cm"));
+    m_cm->setFocusPolicy(Qt::NoFocus);
     // A move over the raised button changes nothing.
     m_cm->setAttribute(Qt::WA_NoMousePropagation);
     m_cm->hide();
@@ -97,6 +106,7 @@ void MyComBut::set_caption(const QString& caption)
     take_host_size();
     m_model.set_caption(caption);
     follow_model();
+    report_name_changed(this);
 }
 
 void MyComBut::set_fontsize(qint16 points)
@@ -127,9 +137,14 @@ void MyComBut::set_fontbold(bool bold)
     follow_model();
 }
 
+void MyComBut::press() { emit Click(); }
+
 void MyComBut::show_state()
 {
-    const QFont font = to_qfont(m_model.font());
+    QFont font = to_qfont(m_model.font());
+    // The keyboard's place is shown by an underlined caption: the raised
+    // look belongs to the mouse.
+    font.setUnderline(hasFocus());
     m_lb->setFont(font);
     m_cm->setFont(font);
     m_lb->setText(m_model.caption());
@@ -157,12 +172,47 @@ void MyComBut::mouseMoveEvent(QMouseEvent* event)
     event->accept();
 }
 
+bool MyComBut::pressed_by_key(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event.isAutoRepeat())
+            return true;
+        press();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MyComBut::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressed_by_key(*event))
+        SNControl::keyPressEvent(event);
+}
+
+void MyComBut::focusInEvent(QFocusEvent* event)
+{
+    SNControl::focusInEvent(event);
+    show_state();
+}
+
+void MyComBut::focusOutEvent(QFocusEvent* event)
+{
+    SNControl::focusOutEvent(event);
+    show_state();
+}
+
 bool MyComBut::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_lb && event->type() == QEvent::MouseMove) {
         hover(HoverPart::Label);
         return true;
     }
+    if (watched == m_txt && event->type() == QEvent::KeyPress)
+        return pressed_by_key(*static_cast<QKeyEvent*>(event));
     return SNControl::eventFilter(watched, event);
 }
 

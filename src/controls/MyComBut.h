@@ -37,6 +37,10 @@ public:
     // Back to the flat look. Hosts and the other MyComBut of the window call
     // it by name, so it is invokable.
     Q_INVOKABLE void cmHide();
+    // What a click on the raised button does, for the keyboard (Space or
+    // Enter on the focused control) and assistive tools: raises Click. The
+    // focus stays where it is.
+    void press();
     bool raised() const { return m_model.raised(); }
 
     QString caption() const { return m_model.caption(); }
@@ -63,11 +67,16 @@ protected:
     void model_resize(SizeTwips size) override { m_model.resize(size); }
     void show_state() override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void hover(HoverPart part);
     void on_cm_clicked();
+    // Space and Enter press the button, on the control and on its text box.
+    bool pressed_by_key(const QKeyEvent& event);
 
     ComButModel m_model;
     // Bottom to top: m_txt, m_frame (holding m_lb), m_cm.

@@ -1,6 +1,7 @@
 // MyLabel: one line of text with a drop shadow, drawn from LabelModel.
 #include "controls/MyLabel.h"
 
+#include "controls/control_accessible.h"
 #include "controls/control_paint.h"
 
 #include <QPainter>
@@ -47,6 +48,7 @@ void MyLabel::set_caption(const QString& caption)
     take_host_size();
     m_model.set_caption(caption);
     follow_model();
+    report_name_changed(this);
 }
 
 void MyLabel::set_shadow_right(qint16 offset)

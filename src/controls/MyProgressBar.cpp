@@ -1,6 +1,7 @@
 // MyProgressBar: a track with a green block whose right edge marks value / max.
 #include "controls/MyProgressBar.h"
 
+#include "controls/control_accessible.h"
 #include "controls/control_paint.h"
 
 #include <QPainter>
@@ -26,6 +27,7 @@ void MyProgressBar::set_value(qint32 value)
     take_host_size();
     m_model.set_value(value);
     follow_model();
+    report_value_changed(this, m_model.value());
 }
 
 void MyProgressBar::set_max(qint32 max)

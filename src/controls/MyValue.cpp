@@ -1,6 +1,7 @@
 // MyValue: a bar filled to value / max on a background colour.
 #include "controls/MyValue.h"
 
+#include "controls/control_accessible.h"
 #include "controls/control_paint.h"
 
 #include <QPainter>
@@ -26,6 +27,7 @@ void MyValue::set_value(double value)
     take_host_size();
     m_model.set_value(value);
     follow_model();
+    report_value_changed(this, m_model.value());
 }
 
 void MyValue::set_max(double max)

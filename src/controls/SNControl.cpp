@@ -1,6 +1,7 @@
 // The widget side shared by the six controls.
 #include "controls/SNControl.h"
 
+#include "controls/control_accessible.h"
 #include "controls/rounding.h"
 
 #include <QResizeEvent>
@@ -11,6 +12,7 @@ namespace sonette {
 SNControl::SNControl(QWidget* parent)
     : QWidget(parent)
 {
+    install_control_accessibility();
 }
 
 void SNControl::set_size_twips(SizeTwips size)

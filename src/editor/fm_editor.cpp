@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QListView>
 #include <QMouseEvent>
@@ -113,7 +114,8 @@ QPushButton* fm_editor::picture_button(const char* name, const QString& text, in
 
 void fm_editor::build_controls()
 {
-    Label1 = new QLabel(this);
+    // A border around the command row, no text: a frame to assistive tools.
+    Label1 = new QFrame(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameShape(QFrame::Box);
     Label1->setGeometry(4, 236, 377, 61);

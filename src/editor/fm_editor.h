@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QListView;
@@ -80,7 +81,7 @@ private:
     QPushButton* cm_cancel;
     QPushButton* cm_about;
     QLabel* img_about;
-    QLabel* Label1;
+    QFrame* Label1;
     MyLabel* MyLabel2;
     MyLabel* MyLabel1;
 };

@@ -71,7 +71,8 @@ fm_mu::fm_mu(PlayerLogic& logic, MenuCommands menu_commands, QWidget* parent)
     mu_reply->setToolTip(QStringLiteral("陷入时重复"));
     mu_reply->setAccessibleName(QStringLiteral("单曲重复"));
     mu_reply->setCheckable(true);
-    mu_reply->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it; a click leaves the focus where it was.
+    mu_reply->setFocusPolicy(Qt::TabFocus);
     mu_reply->setFont(song_font());
     mu_reply->setGeometry(column_place(1620, kRepeatBoxHeightTwips));
 

@@ -110,6 +110,14 @@ fm_player::fm_player(PlayerLogic& logic, const MenuCommands& menu_commands, QWid
     // A quick drag lets go of the button before the strip catches up with the
     // pointer: the release ends the drag wherever it happens.
     connect(cm_move, &LabelButton::let_go, &behaviour, &WindowBehaviour::drag_end);
+    // Arrow keys on the focused handle move the strip as a short drag does.
+    cm_move->set_drag_handle();
+    connect(cm_move, &LabelButton::nudged, this, [&behaviour](QPoint by) {
+        behaviour.drag_begin(0, 0);
+        const QPoint twips = twips_point(by);
+        behaviour.drag_move(twips.x(), twips.y());
+        behaviour.drag_end();
+    });
     connect(cm_tray, &LabelButton::released, &behaviour, &WindowBehaviour::to_tray);
     connect(cm_play, &PlayButton::hovered, &behaviour, &WindowBehaviour::hover);
     for (LabelButton* button : {cm_next, cm_prev, chk_reply, cm_move, cm_tray, cm_quit, cm_more})
@@ -126,7 +134,9 @@ fm_player::fm_player(PlayerLogic& logic, const MenuCommands& menu_commands, QWid
     show_playing(player.is_playing());
     show_repeat(player.is_repeating());
     setEnabled(m_logic.session.is_enabled());
-    setFocusPolicy(Qt::StrongFocus);
+    // A click anywhere on the strip gives it the keys (its letters); Tab
+    // goes from button to button and never stops on the strip itself.
+    setFocusPolicy(Qt::ClickFocus);
     setAccessibleName(QStringLiteral("Sonette"));
     // Tooltips show on the strip while the user works in another window.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -157,7 +167,7 @@ void fm_player::show_repeat(bool repeating) { chk_reply->set_pressed_look(repeat
 void fm_player::show_playlist_shown(bool shown)
 {
     cm_more->setText(shown ? QStringLiteral("M<") : QStringLiteral("M>"));
-    cm_more->setToolTip(shown ? QStringLiteral("收起播放列表") : QStringLiteral("展开播放列表"));
+    cm_more->set_purpose(shown ? QStringLiteral("收起播放列表") : QStringLiteral("展开播放列表"));
 }
 
 void fm_player::move_to(int left_twips, int top_twips)

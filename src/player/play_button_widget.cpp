@@ -1,5 +1,6 @@
 #include "player/play_button_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,8 +9,11 @@ namespace sonette {
 
 PlayButton::PlayButton(QWidget* parent) : QWidget(parent)
 {
+    install_button_accessibility();
     setToolTip(QStringLiteral("播放/暂停"));
+    setAccessibleName(QStringLiteral("播放/暂停"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PlayButton::set_pressed_look(bool pressed)
@@ -18,6 +22,7 @@ void PlayButton::set_pressed_look(bool pressed)
         return;
     m_pressed_look = pressed;
     update();
+    report_checked_changed(this);
 }
 
 void PlayButton::paintEvent(QPaintEvent*)
@@ -44,6 +49,8 @@ void PlayButton::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (hasFocus())
+        paint_focus_mark(*this, painter);
 }
 
 void PlayButton::mousePressEvent(QMouseEvent* event)
@@ -59,6 +66,16 @@ void PlayButton::mouseReleaseEvent(QMouseEvent* event)
         m_left_down = false;
     if (was_click && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void PlayButton::keyPressEvent(QKeyEvent* event)
+{
+    // Every other key goes on to the window (the strip's letters).
+    if (!is_activation_key(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    activate();
 }
 
 void PlayButton::enterEvent(QEnterEvent* event)

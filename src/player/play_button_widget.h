@@ -2,14 +2,21 @@
 // button, with a border while the playing state is on.
 #pragma once
 
+#include "shared/accessible_button.h"
+
 #include <QWidget>
 
 namespace sonette {
 
-class PlayButton final : public QWidget {
+class PlayButton final : public QWidget, public ActsAsButton {
     Q_OBJECT
 public:
     explicit PlayButton(QWidget* parent);
+
+    // A left click: the play/pause toggle.
+    void activate() override { emit clicked(); }
+    // On while the player plays: the border.
+    std::optional<bool> checked() const override { return m_pressed_look; }
 
     void set_pressed_look(bool pressed);
     bool has_pressed_look() const { return m_pressed_look; }
@@ -23,6 +30,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool m_pressed_look = false;

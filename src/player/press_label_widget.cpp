@@ -2,12 +2,14 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace sonette {
 
 PressLabel::PressLabel(const QString& caption, const QString& name, QWidget* parent)
     : QLabel(caption, parent)
 {
+    install_button_accessibility();
     setAlignment(Qt::AlignCenter);
     QFont bold = font();
     bold.setBold(true);
@@ -38,11 +40,20 @@ void PressLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void PressLabel::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Space && event->key() != Qt::Key_Return) {
+    if (!is_activation_key(*event)) {
         QLabel::keyPressEvent(event);
         return;
     }
-    emit released();
+    activate();
+}
+
+void PressLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    paint_focus_mark(*this, painter);
 }
 
 } // namespace sonette

@@ -2,14 +2,18 @@
 // mouse button is held on it, flat again on release, and it acts on release.
 #pragma once
 
+#include "shared/accessible_button.h"
+
 #include <QLabel>
 
 namespace sonette {
 
-class PressLabel final : public QLabel {
+class PressLabel final : public QLabel, public ActsAsButton {
     Q_OBJECT
 public:
     PressLabel(const QString& caption, const QString& name, QWidget* parent);
+
+    void activate() override { emit released(); }
 
     bool is_pressed() const { return frameShadow() == QFrame::Sunken; }
 
@@ -20,6 +24,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace sonette

@@ -29,6 +29,7 @@ fmChoise::fmChoise(ListChooser& chooser, std::function<void()> closed, QWidget* 
     Frame1 = new QGroupBox(QStringLiteral("可用的列表"));
     ls = new QListWidget;
     ls->setObjectName(QStringLiteral("ls"));
+    ls->setAccessibleName(QStringLiteral("可用的列表"));
     ls->setSelectionMode(QAbstractItemView::SingleSelection);
     ls->setUniformItemSizes(true);
     auto* frame_layout = new QVBoxLayout(Frame1);

@@ -6,6 +6,7 @@
 #include "editor/entry_view.h"
 #include "editor/fm_choosefile.h"
 #include "editor/fm_editor.h"
+#include "accessibility_audit.h"
 #include "editor/fm_moveto.h"
 
 #include "fake_clock.h"
@@ -295,6 +296,36 @@ TEST_F(EditorWindowsTest, ViewsScrollTogether)
     window.entry_tabs()->setCurrentIndex(0);
     QApplication::processEvents();
     EXPECT_EQ(window.names_view()->indexAt({2, 2}).row(), 23);
+}
+
+// Catches a control of the editor, its add window or its move window that a
+// screen reader cannot name or that Tab skips.
+TEST_F(EditorWindowsTest, EveryControlIsNamedAndReachable)
+{
+    write_list("/m/A\r\n/m/B\r\n/m/C\r\n");
+    fm_editor& window = open();
+    {
+        SCOPED_TRACE("fm_editor");
+        const QStringList faults = accessibility_faults(window);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
+    click_row(*window.names_view(), 0);
+    QTest::mouseClick(child<QPushButton>(window, "cm_move"), Qt::LeftButton);
+    auto* move = top_level<fm_moveto>();
+    ASSERT_NE(move, nullptr);
+    {
+        SCOPED_TRACE("fm_moveto");
+        const QStringList faults = accessibility_faults(*move);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
+    QTest::mouseClick(move->give_up_button(), Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::mouseClick(child<QPushButton>(window, "cm_add"), Qt::LeftButton);
+    auto* add = top_level<fm_choosefile>();
+    ASSERT_NE(add, nullptr);
+    SCOPED_TRACE("fm_choosefile");
+    const QStringList faults = accessibility_faults(*add);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // reach the compact window's logic and the player, and that the repeat box
 // and the list show their state.
 #include "player/fm_mu.h"
+#include "accessibility_audit.h"
 
 #include "controls/MyComBut.h"
 #include "player/compact_control.h"
@@ -204,6 +205,19 @@ TEST_F(FmMuTest, ListTooltipFollowsTip)
     EXPECT_EQ(window->list()->toolTip(), QStringLiteral("1/5  a"));
     l.player.next();
     EXPECT_EQ(window->list()->toolTip(), QStringLiteral("2/5  b"));
+}
+
+// Catches a control of the compact window that a screen reader cannot name
+// or that Tab skips (the repeat box among them).
+TEST_F(FmMuTest, EveryControlIsNamedAndReachable)
+{
+    const QStringList faults = accessibility_faults(*window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    QAccessibleInterface* repeat = QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("mu_reply"));
+    ASSERT_NE(repeat, nullptr);
+    EXPECT_TRUE(repeat->state().checkable);
+    l.player.toggle_repeat();
+    EXPECT_TRUE(repeat->state().checked);
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 #include "player/label_button_widget.h"
 #include "player/play_button_widget.h"
 #include "player/player_windows.h"
+#include "accessibility_audit.h"
 #include "player_rig.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -138,6 +141,132 @@ TEST_F(FmPlayerTest, MoreButtonFlipsCaption)
     EXPECT_EQ(more->toolTip(), QStringLiteral("展开播放列表"));
     QTest::mouseClick(more, Qt::LeftButton);
     EXPECT_EQ(more->text(), QStringLiteral("M<"));
+}
+
+QAccessibleInterface* accessible(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+// Catches strip buttons that a screen reader sees as labels or a plain
+// picture, names by their signs (">>") or shows without their states.
+TEST_F(FmPlayerTest, ScreenReadersFindTheStripButtonsByWhatTheyDo)
+{
+    const struct {
+        QWidget* widget;
+        QAccessible::Role role;
+        const char* name;
+        std::optional<bool> checked;
+    } expected[] = {
+        {window.play_button(), QAccessible::Button, "播放/暂停", true},
+        {button("cm_next"), QAccessible::Button, "下一首", std::nullopt},
+        {button("cm_prev"), QAccessible::Button, "上一首", std::nullopt},
+        {button("chk_reply"), QAccessible::Button, "单曲重复(陷入时重复)", false},
+        {button("cm_move"), QAccessible::Grip, "移动窗体", std::nullopt},
+        {button("cm_tray"), QAccessible::Button, "任务栏模式", std::nullopt},
+        {button("cm_quit"), QAccessible::Button, "关闭播放器", std::nullopt},
+        {button("cm_more"), QAccessible::Button, "收起播放列表", std::nullopt},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.name);
+        QAccessibleInterface* face = accessible(e.widget);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), e.role);
+        EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(e.name));
+        EXPECT_EQ(face->state().checkable, e.checked.has_value());
+        EXPECT_EQ(face->state().checked, e.checked.value_or(false));
+        QAccessibleActionInterface* actions = face->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        // The drag handle has nothing to press.
+        EXPECT_EQ(actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                  e.role == QAccessible::Button);
+    }
+    EXPECT_EQ(accessible(&window)->childCount(), 8);
+    const QStringList faults = accessibility_faults(window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+// Catches states and names read once: repeat and playing change from other
+// windows, cm_more's purpose flips with the playlist window.
+TEST_F(FmPlayerTest, AccessibleStatesFollowThePlayer)
+{
+    player.toggle_repeat();
+    EXPECT_TRUE(accessible(button("chk_reply"))->state().checked);
+    player.play_pause();
+    EXPECT_FALSE(accessible(window.play_button())->state().checked);
+    l.behaviour.toggle_playlist();
+    EXPECT_EQ(accessible(button("cm_more"))->text(QAccessible::Name), u"展开播放列表");
+    // The press action is the button's click.
+    accessible(button("chk_reply"))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(player.is_repeating());
+    accessible(button("cm_next"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(model.current(), 1);
+}
+
+// The strip shown and active, for the keyboard.
+class FmPlayerKeyboardTest : public FmPlayerTest {
+protected:
+    void SetUp() override
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QWidget* focused() const { return QApplication::focusWidget(); }
+    void type(Qt::Key key) { QTest::keyClick(focused(), key); }
+};
+
+// Catches buttons that Tab skips or visits out of their order on the strip.
+TEST_F(FmPlayerKeyboardTest, TabWalksTheStripLeftToRight)
+{
+    EXPECT_EQ(focused(), window.play_button());
+    QStringList order;
+    for (int i = 0; i < 8; ++i) {
+        type(Qt::Key_Tab);
+        order << focused()->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"cm_next", "cm_prev", "chk_reply", "cm_move", "cm_tray", "cm_quit",
+                                  "cm_more", "cm_play"}));
+}
+
+// Catches Space or Enter doing nothing on a focused button, and the
+// strip's letters lost once a button has the focus.
+TEST_F(FmPlayerKeyboardTest, SpaceAndEnterActivateTheFocusedButton)
+{
+    button("cm_next")->setFocus(Qt::TabFocusReason);
+    type(Qt::Key_Space);
+    EXPECT_EQ(model.current(), 1);
+    type(Qt::Key_Return);
+    EXPECT_EQ(model.current(), 2);
+    type(Qt::Key_B); // a letter goes on to the strip: previous
+    EXPECT_EQ(model.current(), 1);
+
+    button("chk_reply")->setFocus(Qt::TabFocusReason);
+    type(Qt::Key_Enter);
+    EXPECT_TRUE(player.is_repeating());
+    window.play_button()->setFocus(Qt::TabFocusReason);
+    type(Qt::Key_Space);
+    EXPECT_FALSE(player.is_playing());
+    button("cm_more")->setFocus(Qt::TabFocusReason);
+    type(Qt::Key_Space);
+    EXPECT_FALSE(l.behaviour.is_playlist_shown());
+}
+
+// Catches a drag handle that the keyboard cannot move: an arrow key moves
+// the strip by ten pixels and ends the drag.
+TEST_F(FmPlayerKeyboardTest, ArrowKeysOnTheHandleMoveTheStrip)
+{
+    button("cm_move")->setFocus(Qt::TabFocusReason);
+    const int left = l.behaviour.left_twips();
+    const int top = l.behaviour.top_twips();
+    type(Qt::Key_Left);
+    type(Qt::Key_Down);
+    EXPECT_EQ(l.behaviour.left_twips(), left - 150);
+    EXPECT_EQ(l.behaviour.top_twips(), top + 150);
+    EXPECT_FALSE(l.behaviour.is_dragging());
+    type(Qt::Key_Space); // nothing to press
+    EXPECT_EQ(model.current(), 0);
 }
 
 // The menu holds its items in order; items without their windows are disabled.

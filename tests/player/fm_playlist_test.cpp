@@ -2,6 +2,7 @@
 // the logic's selection shown, a scroll by the user opens the list, a click
 // plays the row under the pointer, and only the player's letters count.
 #include "player/fm_playlist.h"
+#include "accessibility_audit.h"
 
 #include "player/fm_player.h"
 #include "player/name_list_view.h"
@@ -119,6 +120,25 @@ TEST_F(FmPlaylistTest, OnlyPlayerLettersCount)
     QTest::keyClick(&list(), Qt::Key_M);
     EXPECT_TRUE(tray.shown);
     EXPECT_FALSE(window().isVisible());
+}
+
+// Catches a list that a screen reader sees without its name or its rows, or
+// that Tab never reaches.
+TEST_F(FmPlaylistTest, ScreenReadersFindTheListAndItsRows)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&list());
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::List);
+    EXPECT_EQ(face->text(QAccessible::Name), u"播放列表");
+    QAccessibleTableInterface* rows = face->tableInterface();
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->rowCount(), 20);
+    QAccessibleInterface* row = rows->cellAt(3, 0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_EQ(row->text(QAccessible::Name), u"tone 3");
+    const QStringList faults = accessibility_faults(window());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace

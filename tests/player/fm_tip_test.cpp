@@ -2,6 +2,7 @@
 // bar, the check box and the setting stored on closing, auto-hide, and the
 // help box following the window.
 #include "player/fm_help.h"
+#include "accessibility_audit.h"
 #include "player/fm_tip.h"
 
 #include "controls/MyProgressBar.h"
@@ -195,6 +196,22 @@ TEST_F(FmTipTest, HelpShowsTheTextAndFollowsTheWindow)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(help->text_box()->toPlainText(), "（无法找到使用说明）");
     EXPECT_FALSE(help->text_box()->isEnabled());
+}
+
+// Catches a control of the tips or help window that a screen reader cannot
+// name or that Tab skips.
+TEST_F(FmTipTest, EveryControlIsNamedAndReachable)
+{
+    write("SN_Tips.txt", "\"一\"\r\n\"二\"\r\n");
+    write("SN_Help.txt", "\"帮助\"\r\n");
+    open_tips()->show();
+    help = new fm_help(messages, dir.path());
+    help->show();
+    for (QWidget* w : {static_cast<QWidget*>(tip.data()), static_cast<QWidget*>(help.data())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QStringList faults = accessibility_faults(*w);
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    }
 }
 
 } // namespace

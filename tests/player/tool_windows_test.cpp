@@ -15,6 +15,7 @@
 #include "fake_clock.h"
 #include "fake_file_copier.h"
 #include "player_rig.h"
+#include "accessibility_audit.h"
 #include "scratch_tree.h"
 #include "shared/qt_printers.h"
 
@@ -374,6 +375,36 @@ TEST_F(ToolWindowsHostTest, MissingListShowsTheGeneratorThenTheChooser)
     flush_deletes();
     EXPECT_TRUE(host.is_window_shown(WindowRole::Player));
     EXPECT_TRUE(host.is_window_shown(WindowRole::Chooser));
+}
+
+// Catches a control of the chooser, the generator or the copy window that a
+// screen reader cannot name or that Tab skips.
+TEST_F(DestinationWindowTest, EveryControlIsNamedAndReachable)
+{
+    fm_destination* window = open(tree.root());
+    const QStringList faults = accessibility_faults(*window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    delete window;
+}
+
+TEST_F(GeneratorWindowTest, EveryControlIsNamedAndReachable)
+{
+    fm_listcreator* window = open();
+    const QStringList faults = accessibility_faults(*window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    delete window;
+}
+
+TEST_F(CopyWindowTest, EveryControlIsNamedAndReachable)
+{
+    fm_copy* window = open();
+    const QStringList faults = accessibility_faults(*window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    QAccessibleInterface* add = QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("cm_add"));
+    ASSERT_NE(add, nullptr);
+    EXPECT_EQ(add->role(), QAccessible::Button);
+    EXPECT_EQ(add->text(QAccessible::Name), u"添加目标目录");
+    delete window;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // fmChoise on the offscreen platform: the window shows the chooser's state and
 // forwards clicks, renames and closing.
 #include "shared/fmChoise.h"
+#include "accessibility_audit.h"
 
 #include "fake_message_box.h"
 #include "fake_settings_store.h"
@@ -104,6 +105,14 @@ TEST_F(FmChoiseTest, ChooseLoadsAndCloses)
     QTest::mouseDClick(window->list()->viewport(), Qt::LeftButton, {}, row_centre(0));
     EXPECT_EQ(loaded, QStringList{"a.lst"});
     EXPECT_EQ(closed, 1);
+}
+
+// Catches a control of the chooser that a screen reader cannot name or that
+// Tab skips.
+TEST_F(FmChoiseTest, EveryControlIsNamedAndReachable)
+{
+    const QStringList faults = accessibility_faults(*window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // fm_about on the offscreen platform: the texts, the bar's fill on showing
 // and activation, hiding on deactivation, and the mail link closing it.
 #include "shared/fm_about.h"
+#include "accessibility_audit.h"
 
 #include "controls/MyValue.h"
 #include "fake_process_launcher.h"
@@ -109,6 +110,16 @@ TEST_F(FmAboutTest, LinkOpensTheMailAndCloses)
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull()) << "closing unloads the window";
+}
+
+// Catches a control of the about window that a screen reader cannot name or
+// that Tab skips.
+TEST_F(FmAboutTest, EveryControlIsNamedAndReachable)
+{
+    window->show();
+    fill_to_the_end();
+    const QStringList faults = accessibility_faults(*window);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 } // namespace

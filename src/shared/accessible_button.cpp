@@ -1,0 +1,125 @@
+// What the keyboard and assistive tools get from widgets that act as buttons.
+#include "shared/accessible_button.h"
+
+#include <QAccessibleWidget>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QWidget>
+
+namespace sonette {
+namespace {
+
+class ButtonAccessible final : public QAccessibleWidget {
+public:
+    ButtonAccessible(QWidget* widget, ActsAsButton& button)
+        : QAccessibleWidget(widget, QAccessible::Button), m_button(button)
+    {
+    }
+
+    // Asked each time: the window may make it a handle after Qt made the interface.
+    QAccessible::Role role() const override
+    {
+        return m_button.is_drag_handle() ? QAccessible::Grip : QAccessible::Button;
+    }
+
+    // Named by what it does: the name the window gave, else its tooltip
+    // (the captions are signs such as ">>").
+    QString text(QAccessible::Text t) const override
+    {
+        QString given = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && given.isEmpty())
+            return widget()->toolTip();
+        return given;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (const std::optional<bool> checked = m_button.checked()) {
+            state.checkable = true;
+            state.checked = *checked;
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        if (m_button.is_drag_handle())
+            return {};
+        QStringList names{pressAction()};
+        if (m_button.checked())
+            names.append(toggleAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (actionNames().contains(action))
+            m_button.activate();
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (actionNames().contains(action))
+            return {QStringLiteral("Space")};
+        return {};
+    }
+
+private:
+    ActsAsButton& m_button;
+};
+
+QAccessibleInterface* button_interface(const QString&, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* button = dynamic_cast<ActsAsButton*>(object);
+    if (!button)
+        return nullptr;
+    return new ButtonAccessible(static_cast<QWidget*>(object), *button);
+}
+
+} // namespace
+
+void install_button_accessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&button_interface);
+        return true;
+    }();
+    (void)installed;
+}
+
+bool is_activation_key(const QKeyEvent& event)
+{
+    if (event.isAutoRepeat())
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier;
+    default: return false;
+    }
+}
+
+void report_checked_changed(QWidget* button)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(button, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void paint_focus_mark(QWidget& button, QPainter& painter)
+{
+    QStyleOptionFocusRect option;
+    option.initFrom(&button);
+    option.backgroundColor = button.palette().color(button.backgroundRole());
+    button.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, &button);
+}
+
+} // namespace sonette

@@ -1,0 +1,44 @@
+// Widgets that act as buttons without being Qt buttons (the strip's caption
+// labels, its drawn play image, the copy window's "+" and "-"): what the
+// keyboard and assistive tools get from them.
+#pragma once
+
+#include <optional>
+
+class QKeyEvent;
+class QPainter;
+class QWidget;
+
+namespace sonette {
+
+class ActsAsButton {
+public:
+    // What a left click on the button does; Space, Enter and the assistive
+    // tools' press action call it.
+    virtual void activate() = 0;
+    // A button that shows an on/off state (single-track repeat) is
+    // checkable: its state; nothing for a plain push button.
+    virtual std::optional<bool> checked() const { return std::nullopt; }
+    // A handle the window is dragged by is a grip, not a button: it has
+    // nothing to press.
+    virtual bool is_drag_handle() const { return false; }
+
+protected:
+    virtual ~ActsAsButton() = default;
+};
+
+// Makes Qt ask for the interfaces of such widgets; every one calls it when it
+// is made, only the first call installs the factory.
+void install_button_accessibility();
+
+// Space, Return and Enter activate a focused button; a held key acts once
+// (its repeats are no activation).
+bool is_activation_key(const QKeyEvent& event);
+
+// Tells assistive tools that a checkable button's state changed.
+void report_checked_changed(QWidget* button);
+
+// The focus mark of a button the keyboard is on, drawn over its face.
+void paint_focus_mark(QWidget& button, QPainter& painter);
+
+} // namespace sonette
