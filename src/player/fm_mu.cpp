@@ -50,7 +50,7 @@ fm_mu::fm_mu(PlayerLogic& logic, MenuCommands menu_commands, QWidget* parent)
       m_items(logic.model, NameList::Compact)
 {
     setObjectName(QStringLiteral("fm_mu"));
-    setWindowTitle(QStringLiteral("Sonette"));
+    setWindowTitle(QStringLiteral("Sonette 控制面板"));
     setAccessibleName(QStringLiteral("控制面板"));
     // The tray shows it under the pointer; the user's work elsewhere keeps
     // the focus until the user clicks into it.

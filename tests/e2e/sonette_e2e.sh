@@ -5,7 +5,8 @@
 # media client do (xdotool keys, playerctl), checking what they see.
 #
 # sonette_e2e.sh <scenario> <Sonette> <make_demo_tones> [artifact folder]
-# scenarios: wrap, media_commands, keys, chooser, missing_list, tips, windows, tray, copy;
+# scenarios: wrap, media_commands, keys, chooser, missing_list, tips, windows, tray, copy,
+# compact;
 # installed and deb start the player installed from the build folder named by
 # SONETTE_E2E_BUILD_DIR (cmake --install to a temporary prefix, or the
 # package that cpack makes, unpacked).
@@ -33,6 +34,7 @@ wm_pid=""
 bus_pid=""
 follow_pid=""
 tray_pid=""
+compositor_pid=""
 
 log() { printf 'e2e[%s]: %s\n' "$scenario" "$*" >&2; }
 
@@ -56,6 +58,7 @@ teardown() {
     stop_process "$follow_pid"
     stop_process "$player_pid"
     stop_process "$tray_pid"
+    stop_process "$compositor_pid"
     stop_process "$wm_pid"
     stop_process "$xvfb_pid"
     stop_process "$bus_pid"
@@ -993,6 +996,189 @@ scenario_deb() {
     run_installed "$work/root/usr/bin"
 }
 
+# ---- the compact window of tray mode -----------------------------------
+
+# A compositor, so that the windows' opacity is what the screen shows.
+start_compositor() {
+    xcompmgr >"$work/xcompmgr.err" 2>&1 &
+    compositor_pid=$!
+    wait_for 5 "the compositor" compositor_running
+}
+
+compositor_running() { xwininfo -root -tree 2>/dev/null | grep -q '"xcompmgr"'; }
+
+compact_window() { named_window '^Sonette 控制面板$'; }
+compact_shown() { [ -n "$(compact_window)" ]; }
+compact_hidden() { ! compact_shown; }
+
+# The pointer moves about over the tray icon, as a user's does, until the
+# compact window shows (the icon reports a pointer that moved over it).
+hover_tray_icon() {
+    local icon deadline=$((SECONDS + 5))
+    icon=$(tray_icon)
+    [ -n "$icon" ] || fail "no icon in the tray"
+    until compact_shown; do
+        [ $SECONDS -lt $deadline ] || fail "the compact window never showed under the pointer"
+        xdotool mousemove --window "$icon" 8 11 sleep 0.15 mousemove --window "$icon" 13 11 \
+            sleep 0.15
+    done
+    compact=$(compact_window)
+}
+
+# compact_click <x> <y> [button]: the pointer onto a place of the compact
+# window, then a click there; a MyComBut turns into a push button only under
+# a pointer that moved over it.
+compact_click() {
+    xdotool mousemove --window "$compact" "$1" "$2" sleep 0.2 \
+        mousemove --window "$compact" "$(($1 + 1))" "$2" sleep 0.2 click "${3:-1}" ||
+        fail "click at $1,$2 in the compact window"
+    sleep 0.2
+}
+
+# A click on the repeat box; the pointer then leaves it, so that its look is
+# not a hover's.
+click_repeat_box() {
+    compact_click 38 118
+    xdotool mousemove --window "$compact" 140 146
+}
+
+# The pixels of the repeat box (0,108 77x21 in the window) as one checksum.
+repeat_box_look() {
+    local x y
+    eval "$(xdotool getwindowgeometry --shell "$compact")"
+    x=$X y=$((Y + 108))
+    ffmpeg -loglevel error -f x11grab -draw_mouse 0 -video_size 77x21 -i "$DISPLAY+$x,$y" \
+        -frames:v 1 -f rawvideo -pix_fmt rgb24 - 2>"$work/ffmpeg.err" | md5sum | cut -d' ' -f1
+
+}
+
+# hidden_within <seconds> <since>: the compact window hides by then, counted
+# from EPOCHREALTIME <since>.
+hidden_within() {
+    wait_for 5 "the compact window to hide" compact_hidden
+    local took
+    took=$(awk -v now="$EPOCHREALTIME" -v since="$2" 'BEGIN { printf "%.2f", now - since }')
+    log "hidden after ${took}s"
+    awk -v took="$took" -v limit="$1" 'BEGIN { exit !(took <= limit) }' ||
+        fail "the compact window hid after ${took}s, not within $1s"
+}
+
+# In tray mode the pointer over the icon shows the compact window at its
+# place; it hides by itself within one tick unless the user works in it, and
+# fades once another window is activated; it narrows and widens; its menu
+# reorders the track list while the open menu keeps it; its repeat box and
+# the media client's loop change the repeat state once per press each; its
+# show command brings the strip and the playlist back and takes the icon
+# away; its quit in tray mode remembers the tray.
+scenario_compact() {
+    start_compositor
+    make_tones "$work/tones" "$program_dir/Demo.lst" 30
+    mkdir -p "$XDG_CONFIG_HOME/Sonette"
+    printf '[Main]\nMode=True\nTips=False\n' >"$ini"
+    step "starting in the tray"
+    start_player
+    expect 10 "$tone1" title
+    wait_for 5 "the icon in the tray" tray_icon_shown
+    strip_shown && fail "the strip shows in tray mode"
+
+    step "the pointer over the icon shows the window at its place"
+    hover_tray_icon
+    local shown_at=$EPOCHREALTIME
+    # 1024 px less its 199 and 1000 twips; 768 px less its 155 and 500 twips.
+    expect 2 "758,580 199x155" geometry "$compact"
+    expect 2 opaque opacity "$compact"
+    [ "$(xdotool getwindowfocus)" = "$compact" ] && fail "the compact window took the focus"
+
+    step "hovering again does not put off its hiding, which needs no click"
+    # For a good second, well before the first tick, which comes 2 s after
+    # the first hover.
+    while awk -v now="$EPOCHREALTIME" -v since="$shown_at" 'BEGIN { exit !(now - since < 1.1) }'; do
+        xdotool mousemove --window "$(tray_icon)" 9 11 sleep 0.15 \
+            mousemove --window "$(tray_icon)" 12 11 sleep 0.15
+    done
+    xdotool mousemove 300 300
+    hidden_within 2.5 "$shown_at"
+    expect 2 opaque opacity "$(xdotool search --name '^Sonette 控制面板$' | head -n1)"
+
+    step "it stays while active and fades when another window is activated"
+    hover_tray_icon
+    compact_click 140 146 # on the label under the list
+    wait_for 5 "the compact window to be active" window_has_focus "$compact"
+    xdotool mousemove 300 300
+    sleep 4.5
+    compact_shown || fail "the active compact window hid"
+    xmessage -geometry +100+300 "another window" >/dev/null 2>&1 &
+    local other_pid=$!
+    wait_for 10 "the other window" window_shown '^xmessage$'
+    activate "$(named_window '^xmessage$')" "the other window"
+    local activated_at=$EPOCHREALTIME
+    hidden_within 2.5 "$activated_at"
+    kill "$other_pid" 2>/dev/null
+
+    step "narrow and wide"
+    hover_tray_icon
+    compact_click 38 92 # 播放列表
+    # The button column 1000 twips left of the screen's right edge.
+    expect 2 "877,580 80x155" geometry "$compact"
+    compact_click 38 92
+    # 1315 twips further left, as wide as the column and the list.
+    expect 2 "790,580 201x155" geometry "$compact"
+
+    step "the menu on the third row moves it to the top, the open menu keeps the window"
+    compact_click 120 32 3
+    wait_for 5 "the popup menu" compact_menu_shown
+    sleep 2.5
+    compact_shown || fail "the compact window hid under its menu"
+    # 转到这首, 临时删除, 上移一位, then 上移至顶 (下移一位 is off on the last entry).
+    xdotool key --clearmodifiers Down Down Down Down Return
+    expect 5 "$tone3|$tone1|$tone2" joined_track_titles
+    expect 5 "$tone1" title
+    expect 5 Playing pc status
+
+    step "the repeat box and the media client's loop, once per press"
+    compact_click 140 146
+    local unticked ticked
+    unticked=$(repeat_box_look)
+    click_repeat_box
+    expect 5 Track pc loop
+    ticked=$(repeat_box_look)
+    [ "$ticked" != "$unticked" ] || fail "the repeat box does not show that it is ticked"
+    pc loop Playlist
+    expect 5 Playlist pc loop
+    expect 5 "$unticked" repeat_box_look
+    pc loop Track
+    expect 5 Track pc loop
+    expect 5 "$ticked" repeat_box_look
+    click_repeat_box
+    expect 5 Playlist pc loop
+    expect 5 "$unticked" repeat_box_look
+
+    step "显示主窗体 brings the strip and the playlist back and takes the icon away"
+    compact_click 38 8
+    wait_for 5 "the strip to come back" strip_shown
+    wait_for 5 "the playlist window to come back" window_shown '^Sonette 播放列表$'
+    wait_for 5 "the icon to leave the tray" tray_icon_gone
+    wait_for 5 "the compact window to hide" compact_hidden
+
+    step "quitting from the compact window in the tray stores Mode True"
+    focus_strip
+    key m
+    wait_for 5 "the icon in the tray" tray_icon_shown
+    hover_tray_icon
+    compact_click 38 144 # 退出
+    expect_clean_exit
+    expect 5 True ini_value Mode
+}
+
+# A window of the player besides the compact window: its menu.
+compact_menu_shown() {
+    xdotool search --onlyvisible --class Sonette 2>/dev/null | grep -vx "$compact" |
+        while read -r id; do
+            # The tray icon is no menu.
+            [ "$id" = "$(printf '%d' "$(tray_icon)")" ] || echo "$id"
+        done | grep -q .
+}
+
 window_gone() { ! window_shown "$1"; }
 
 named_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
@@ -1003,7 +1189,7 @@ title_is_empty() { ! title 2>/dev/null | grep -q .; }
 
 ini=""
 missing=""
-for tool in Xvfb openbox trayer xmessage xwininfo dbus-daemon dbus-send xprop xdotool playerctl ffmpeg od; do
+for tool in Xvfb openbox trayer xcompmgr xmessage xwininfo dbus-daemon dbus-send xprop xdotool playerctl ffmpeg od; do
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
 done
 [ -z "$missing" ] || fail "missing tools:$missing (scripts/bootstrap.sh installs them)"
@@ -1021,6 +1207,7 @@ windows) scenario_windows ;;
 tray) scenario_tray ;;
 installed) scenario_installed ;;
 deb) scenario_deb ;;
+compact) scenario_compact ;;
 *) fail "unknown scenario $scenario" ;;
 esac
 log "passed in $((SECONDS - started_s))s"
