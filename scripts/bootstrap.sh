@@ -26,7 +26,7 @@ TEST_PACKAGES="
   ffmpeg
   xvfb xauth openbox trayer xcompmgr xdotool x11-utils dbus dbus-x11 playerctl
   desktop-file-utils binutils-mingw-w64-x86-64
-  appstream man-db dpkg-dev
+  appstream man-db dpkg-dev debootstrap
 "
 
 case "${1:-}" in
