@@ -6,10 +6,12 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include "fileio/regular_file.h"
+
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <set>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace sncommon {
@@ -23,34 +25,29 @@ constexpr std::uint32_t kFixedFileInfoSignature = 0xFEEF04BD;
 // Nothing read from a header may make us allocate more than this.
 constexpr std::uint64_t kMaxBlockBytes = 16u << 20;
 
-// Reads ranges of one open file; every read is bounds-checked.
+// Reads ranges of one open regular file; every read is bounds-checked, and
+// all reads together never exceed twice the file's size (plus the few
+// headers), whatever its headers claim: a file whose thousands of headers
+// all point at one large block is read about twice, not once per header.
 class RandomAccessFile {
 public:
-    explicit RandomAccessFile(const std::string& path)
-        : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK))
+    explicit RandomAccessFile(const std::string& path) : m_file(fileio::open_regular_file(path))
     {
-        struct stat status {};
-        if (m_fd >= 0 && ::fstat(m_fd, &status) == 0 && S_ISREG(status.st_mode))
-            m_size = static_cast<std::uint64_t>(status.st_size);
+        m_size = m_file.status == fileio::Status::Ok ? m_file.size : 0;
+        m_budget = 2 * m_size + kHeaderAllowance;
     }
-    ~RandomAccessFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    RandomAccessFile(const RandomAccessFile&) = delete;
-    RandomAccessFile& operator=(const RandomAccessFile&) = delete;
 
     std::uint64_t size() const { return m_size; }
 
     std::optional<Bytes> read(std::uint64_t offset, std::uint64_t count) const
     {
-        if (count > kMaxBlockBytes || offset > m_size || count > m_size - offset)
+        if (count > kMaxBlockBytes || offset > m_size || count > m_size - offset || count > m_budget)
             return std::nullopt;
+        m_budget -= count;
         Bytes bytes(count);
         std::uint64_t done = 0;
         while (done < count) {
-            const ssize_t got = ::pread(m_fd, bytes.data() + done, count - done,
+            const ssize_t got = ::pread(m_file.fd.get(), bytes.data() + done, count - done,
                                         static_cast<off_t>(offset + done));
             if (got <= 0)
                 return std::nullopt;
@@ -60,8 +57,12 @@ public:
     }
 
 private:
-    int m_fd;
+    // The first headers of a small file may be read again by the other format's checks.
+    static constexpr std::uint64_t kHeaderAllowance = 4096;
+
+    fileio::OpenedFile m_file;
     std::uint64_t m_size = 0;
+    mutable std::uint64_t m_budget = 0;
 };
 
 // Little- or big-endian integers at an offset of a byte block; reads past the
@@ -161,6 +162,8 @@ std::optional<std::string> elf_package_json(const RandomAccessFile& file, const 
 
     constexpr std::uint32_t kSectionNote = 7;
     constexpr std::uint32_t kSegmentNote = 4;
+    // Blocks already looked through (several headers may name one).
+    std::set<std::pair<std::uint64_t, std::uint64_t>> scanned;
     for (const HeaderRow& entry : elf_header_rows(header, is_64)) {
         const bool is_segment = entry.is_segment;
         const auto row_bytes = file.read(entry.offset, entry.size);
@@ -180,6 +183,8 @@ std::optional<std::string> elf_package_json(const RandomAccessFile& file, const 
             alignment = is_64 ? row.uint(0x30, 8).value_or(0) : row.u32(0x20);
         }
         if (type != (is_segment ? kSegmentNote : kSectionNote))
+            continue;
+        if (!scanned.insert({ offset, size }).second)
             continue;
         const auto notes = file.read(offset, size);
         if (!notes)

@@ -3,8 +3,10 @@
 
 #include "common/cls_get.h"
 
+#include "fileio/regular_file.h"
+
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -292,9 +294,19 @@ std::string home_directory()
 std::optional<RegistryValue> read_registry_value(const std::string& reg_file, const std::string& key_path,
                                                  const std::string& value_name)
 {
-    std::ifstream in(reg_file, std::ios::binary);
-    if (!in)
+    // Wine's own files are a few megabytes; a pipe or a device in their place
+    // would block the reader for ever, and is no registry.
+    constexpr std::uint64_t kMaxRegistryBytes = 256u << 20;
+    const fileio::ReadFile file = fileio::read_regular_file(reg_file, kMaxRegistryBytes);
+    if (file.status != fileio::Status::Ok)
         return std::nullopt;
+    return find_registry_value(file.bytes, key_path, value_name);
+}
+
+std::optional<RegistryValue> find_registry_value(const std::string& text, const std::string& key_path,
+                                                 const std::string& value_name)
+{
+    std::istringstream in(text);
     std::string line;
     bool in_key = false;
     while (read_logical_line(in, line)) {

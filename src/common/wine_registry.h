@@ -27,8 +27,13 @@ struct RegistryValue {
 // The value `value_name` ("" is the key's default value, written "@") of key
 // `key_path` in the registry file `reg_file`. Key paths and value names are
 // compared without regard to ASCII letter case, as the registry does. Nothing
-// when the file, the key or the value is missing. The file is only read.
+// when the file, the key or the value is missing, and for anything but a
+// regular file (which is only read).
 std::optional<RegistryValue> read_registry_value(const std::string& reg_file, const std::string& key_path,
+                                                 const std::string& value_name);
+
+// The same lookup in the text of a registry file.
+std::optional<RegistryValue> find_registry_value(const std::string& text, const std::string& key_path,
                                                  const std::string& value_name);
 
 // REG_SZ data kept as bytes (the hex(1) form): UTF-16LE up to the first NUL,

@@ -1,7 +1,8 @@
 #include "editor/list_writer.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include "fileio/regular_file.h"
+
+#include <QFile>
 
 namespace sonette {
 
@@ -44,20 +45,20 @@ QByteArray list_file_content(const EditorList& list, TextEncoding encoding)
 
 SaveResult save_list_file(const QString& file_path, const QByteArray& content)
 {
-    const QFileInfo info(file_path);
-    // Writing through a link replaces its target and keeps the link.
-    QString target = file_path;
-    if (info.isSymLink()) {
-        target = info.canonicalFilePath();
-        if (target.isEmpty()) // a dangling link: create what it names
-            target = info.symLinkTarget();
+    // Through a link the target is replaced and the link kept; a link to a
+    // device, a pipe or a folder is refused rather than replaced.
+    const fileio::WriteResult written =
+        fileio::replace_file(QFile::encodeName(file_path).toStdString(),
+                             std::string_view(content.constData(), size_t(content.size())));
+    switch (written.status) {
+    case fileio::Status::Ok:
+        return {};
+    case fileio::Status::NotRegular:
+        return {false, QStringLiteral("无法写入列表文件“%1”：它不是普通文件").arg(file_path)};
+    default:
+        return {false, QStringLiteral("无法写入列表文件“%1”：%2")
+                           .arg(file_path, qt_error_string(written.error))};
     }
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("无法写入列表文件“%1”：%2").arg(file_path, file.errorString())};
-    if (file.write(content) != content.size() || !file.commit())
-        return {false, QStringLiteral("无法写入列表文件“%1”：%2").arg(file_path, file.errorString())};
-    return {};
 }
 
 } // namespace sonette

@@ -24,7 +24,8 @@ struct SaveResult {
 
 // Writes the content to a temporary file beside the list and renames it over
 // the list (through a symbolic link, over the link's target), so a failed
-// save leaves the list as it was.
+// save leaves the list as it was. A name that is, or links to, anything but a
+// regular file is never replaced.
 [[nodiscard]] SaveResult save_list_file(const QString& file_path, const QByteArray& content);
 
 } // namespace sonette

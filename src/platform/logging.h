@@ -27,4 +27,11 @@ inline const QLoggingCategory& lc_lists()
     return category;
 }
 
+// sonette.settings: a settings file that is not used (not a regular file).
+inline const QLoggingCategory& lc_settings()
+{
+    static const QLoggingCategory category("sonette.settings");
+    return category;
+}
+
 } // namespace sonette

@@ -1,5 +1,7 @@
 #include "player/file_copy.h"
 
+#include "fileio/regular_file.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -39,22 +41,7 @@ CopyResult failure(int error_number)
     }
 }
 
-class Fd {
-public:
-    explicit Fd(int fd) : m_fd(fd) {}
-    ~Fd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
+using fileio::Fd;
 
 bool should_fall_back(int error_number)
 {
@@ -140,21 +127,33 @@ QString directory_of(const QString& path)
 CopyResult copy_file(const QString& source, const QString& target,
                      const std::atomic<bool>& cancelled)
 {
-    const QByteArray source_path = QFile::encodeName(source);
-    const QByteArray target_path = QFile::encodeName(target);
-
     // Non-blocking, so that opening a pipe cannot hang the worker; what kind
     // of file it is, is asked of the open descriptor.
-    Fd in(::open(source_path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (in.get() < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR)
-            return {CopyOutcome::MissingSource, reason(error)};
-        return failure(error);
-    }
-    struct stat source_st {};
-    if (::fstat(in.get(), &source_st) != 0 || !S_ISREG(source_st.st_mode))
+    fileio::OpenedFile source_file = fileio::open_regular_file(QFile::encodeName(source).toStdString());
+    switch (source_file.status) {
+    case fileio::Status::Ok:
+        break;
+    case fileio::Status::Missing:
+        return {CopyOutcome::MissingSource, reason(source_file.error)};
+    case fileio::Status::NotRegular:
         return {CopyOutcome::Failed, QStringLiteral("not a regular file")};
+    default:
+        return failure(source_file.error);
+    }
+    const Fd in = std::move(source_file.fd);
+    struct stat source_st {};
+    if (::fstat(in.get(), &source_st) != 0)
+        return failure(errno);
+
+    // A target reached through a link is replaced at the link's end, and
+    // only when that is a regular file (or nothing yet): a device or a pipe
+    // of the target's name is never replaced.
+    const fileio::WriteTarget write_target = fileio::write_target(QFile::encodeName(target).toStdString());
+    if (write_target.status == fileio::Status::NotRegular)
+        return {CopyOutcome::Failed, QStringLiteral("the target is not a regular file")};
+    if (write_target.status != fileio::Status::Ok)
+        return failure(write_target.error);
+    const QByteArray target_path = QByteArray::fromStdString(write_target.path);
 
     struct stat target_st {};
     if (::stat(target_path.constData(), &target_st) == 0 && target_st.st_dev == source_st.st_dev &&
@@ -163,7 +162,7 @@ CopyResult copy_file(const QString& source, const QString& target,
 
     // A destination that does not exist or is no directory shows here.
     QByteArray temporary;
-    Fd out(create_temporary(QFile::encodeName(directory_of(target)), temporary));
+    Fd out(create_temporary(QFile::encodeName(directory_of(QFile::decodeName(target_path))), temporary));
     if (out.get() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)

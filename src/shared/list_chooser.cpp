@@ -1,13 +1,18 @@
 #include "shared/list_chooser.h"
 
+#include "platform/logging.h"
 #include "shared/version.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace sonette {
 
@@ -15,10 +20,25 @@ namespace {
 const QString kLastList = QStringLiteral("LastList");
 
 // A new name must stay a plain file name in the program directory.
+// A name that begins with "." would hide the list from the chooser (and
+// covers "." and ".."), and a control character (NUL, a line break) would
+// cut the name short or break it over lines.
 bool is_plain_file_name(const QString& name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && name != QLatin1String(".") &&
-           name != QLatin1String("..");
+    if (name.isEmpty() || name.startsWith(QLatin1Char('.')) || name.contains(QLatin1Char('/')))
+        return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// Renaming over a folder, a pipe or a device would replace it: only a
+// regular file (or a link, which is replaced itself) of the new name may go.
+bool may_be_replaced(const QByteArray& path)
+{
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0)
+        return true;
+    return S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
 }
 } // namespace
 
@@ -141,18 +161,23 @@ void ListChooser::rename()
     QString new_name = m_new_name;
     if (!new_name.endsWith(QLatin1String("lst")))
         new_name += QLatin1String(".lst");
-    if (!is_plain_file_name(m_new_name) || !is_plain_file_name(new_name)) {
+    const auto refuse = [this] {
         m_messages.show(QStringLiteral("无效的列表文件名：") + m_new_name, m_host.message_title,
                         MessageIcon::Exclamation, MessageButtons::Ok);
-        return;
-    }
+    };
+    if (!is_plain_file_name(m_new_name) || !is_plain_file_name(new_name))
+        return refuse();
     if (new_name == old_name)
         return;
     // One atomic step: the old name disappears only when the new file is
     // complete, and a list of the new name is replaced whole or not at all.
     const QByteArray from = QFile::encodeName(list_path(old_name));
     const QByteArray to = QFile::encodeName(list_path(new_name));
-    (void)std::rename(from.constData(), to.constData());
+    if (!may_be_replaced(to))
+        return refuse();
+    if (std::rename(from.constData(), to.constData()) != 0)
+        qCWarning(lc_lists).noquote() << "cannot rename the list" << list_path(old_name) << "to"
+                                      << list_path(new_name) << "-" << qt_error_string(errno);
     m_new_name.clear();
     fill_list();
 }

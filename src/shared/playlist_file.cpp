@@ -4,32 +4,22 @@
 #include "platform/logging.h"
 #include "shared/field_reader.h"
 
+#include "fileio/regular_file.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cstring>
+#include <new>
 
 namespace sonette {
 
 namespace {
 
-// An upper bound of the entries a text can give, for reserving: one per line
-// end, plus one for a last line without its line end. Commas can give more;
-// the vectors then grow as usual.
-size_t estimate_entries(QByteArrayView bytes)
+QString too_large_message(const QString& file_path, quint64 size)
 {
-    size_t lines = 1;
-    if (bytes.isEmpty())
-        return lines;
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    while ((p = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)))) != nullptr) {
-        ++lines;
-        ++p;
-    }
-    return lines;
+    return QStringLiteral("播放列表文件“%1”太大（%2 字节），无法读取").arg(file_path).arg(size);
 }
 
 bool is_dropped_field(QStringView field)
@@ -67,8 +57,8 @@ PlaylistEntries parse_playlist(QByteArrayView bytes, QStringView program_dir, Pa
 {
     PlaylistEntries entries;
     entries.encoding = detect_encoding(bytes);
-    const size_t expected = estimate_entries(bytes);
-    entries.paths.reserve(expected);
+    // No room is made up front: a text of empty lines holds no entries, and
+    // the vector grows only by the entries actually read.
     const auto add_entry = [&](QStringView field) {
         entries.paths.push_back(complete_entry(field, program_dir, style));
     };
@@ -102,34 +92,47 @@ ListFileBytes read_list_file_bytes(const QString& file_path)
     const auto fail = [&result](ReadStatus status, QString error) {
         result.status = status;
         result.error = std::move(error);
+        result.bytes.clear();
         return result;
     };
-    const QFileInfo info(file_path);
-    if (!info.exists())
+    // Opened without blocking and asked what it is: a pipe or a device could
+    // block the reader for ever or never end.
+    fileio::OpenedFile file = fileio::open_regular_file(QFile::encodeName(file_path).toStdString());
+    switch (file.status) {
+    case fileio::Status::Ok:
+        break;
+    case fileio::Status::Missing:
         return fail(ReadStatus::Missing, QStringLiteral("播放列表文件“%1”不存在").arg(file_path));
-    if (info.isDir())
-        return fail(ReadStatus::Unreadable,
-                    QStringLiteral("“%1”是一个目录，不是播放列表文件").arg(file_path));
-    // A pipe or a device could block the reader for ever or never end.
-    if (!info.isFile())
+    case fileio::Status::NotRegular:
+        if (QFileInfo(file_path).isDir())
+            return fail(ReadStatus::Unreadable,
+                        QStringLiteral("“%1”是一个目录，不是播放列表文件").arg(file_path));
         return fail(ReadStatus::Unreadable,
                     QStringLiteral("“%1”不是普通文件，无法读取").arg(file_path));
-
-    QFile file(file_path);
-    if (!file.open(QIODevice::ReadOnly))
+    case fileio::Status::TooLarge:
+    case fileio::Status::Failed:
         return fail(ReadStatus::Unreadable, QStringLiteral("无法打开播放列表文件“%1”：%2")
-                                                .arg(file_path, file.errorString()));
-    result.bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+                                                .arg(file_path, qt_error_string(file.error)));
+    }
+    if (file.size > max_list_file_bytes)
+        return fail(ReadStatus::Unreadable, too_large_message(file_path, file.size));
+    int error = 0;
+    fileio::Status read = fileio::Status::Failed;
+    try {
+        read = fileio::read_all(file.fd.get(), file.size, max_list_file_bytes, result.bytes, error);
+    } catch (const std::bad_alloc&) {
+        return fail(ReadStatus::Unreadable, too_large_message(file_path, file.size));
+    }
+    if (read == fileio::Status::TooLarge)
+        return fail(ReadStatus::Unreadable, too_large_message(file_path, file.size));
+    if (read != fileio::Status::Ok)
         return fail(ReadStatus::Unreadable, QStringLiteral("无法读取播放列表文件“%1”：%2")
-                                                .arg(file_path, file.errorString()));
+                                                .arg(file_path, qt_error_string(error)));
     // A list is text; a NUL byte means a song, an image or a program, whose
     // bytes would otherwise be read as thousands of made-up entries.
-    if (result.bytes.contains('\0')) {
-        result.bytes.clear();
+    if (result.bytes.contains('\0'))
         return fail(ReadStatus::NotText,
                     QStringLiteral("“%1”含有空字节，不是文本的播放列表文件").arg(file_path));
-    }
     return result;
 }
 
@@ -140,11 +143,18 @@ PlaylistReadResult read_playlist_file(const QString& file_path, const QString& p
     PlaylistReadResult result;
     result.status = file.status;
     result.error = std::move(file.error);
-    if (result.status != ReadStatus::Ok) {
-        qCWarning(lc_lists).noquote() << "cannot read the list:" << result.error;
-        return result;
+    if (result.status == ReadStatus::Ok) {
+        try {
+            result.entries = parse_playlist(file.bytes, program_dir, style);
+        } catch (const std::bad_alloc&) {
+            // The entries of a list near the size bound may still not fit.
+            result.entries = {};
+            result.status = ReadStatus::Unreadable;
+            result.error = too_large_message(file_path, quint64(file.bytes.size()));
+        }
     }
-    result.entries = parse_playlist(file.bytes, program_dir, style);
+    if (result.status != ReadStatus::Ok)
+        qCWarning(lc_lists).noquote() << "cannot read the list:" << result.error;
     return result;
 }
 

@@ -34,6 +34,10 @@ struct ListFileBytes {
     QString error; // for people, when status is not Ok
 };
 
+// Lists are text of one path per line: a file larger than this is no list
+// anyone wrote, and reading it whole could exhaust the memory.
+inline constexpr quint64 max_list_file_bytes = quint64(256) << 20;
+
 // The whole content of a list file, with the same Missing, Unreadable and
 // NotText cases as read_playlist_file (which reads through it); not logged.
 [[nodiscard]] ListFileBytes read_list_file_bytes(const QString& file_path);
@@ -48,7 +52,8 @@ struct ListFileBytes {
 // Reads the whole file and parses it. Missing: no file (or a dangling link)
 // of that name. Unreadable, with error naming the file: a directory, a pipe or
 // device (which could block the reader), or a file that cannot be opened or
-// read. NotText, with error naming the file: the file holds a NUL byte, so it
+// read, or larger than max_list_file_bytes (the error names its size), or
+// whose entries do not fit in memory. NotText, with error naming the file: the file holds a NUL byte, so it
 // is not parsed. Every outcome but Ok is logged (sonette.lists). Returns at
 // once in every case.
 [[nodiscard]] PlaylistReadResult read_playlist_file(const QString& file_path,

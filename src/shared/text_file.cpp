@@ -3,8 +3,9 @@
 
 #include "shared/text_codec.h"
 
+#include "fileio/regular_file.h"
+
 #include <QFile>
-#include <QFileInfo>
 
 namespace sonette {
 
@@ -23,22 +24,26 @@ TextFileRead failed(const QString& path, const QString& reason)
 
 TextFileRead read_text_file(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // The tips and the help are a few kilobytes.
+    constexpr std::uint64_t kMaxTextBytes = 16u << 20;
+    const fileio::ReadFile file =
+        fileio::read_regular_file(QFile::encodeName(path).toStdString(), kMaxTextBytes);
+    switch (file.status) {
+    case fileio::Status::Ok:
+        break;
+    case fileio::Status::Missing:
         return failed(path, QStringLiteral("no such file"));
-    if (!info.isFile())
+    case fileio::Status::NotRegular:
         return failed(path, QStringLiteral("not a regular file"));
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failed(path, file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return failed(path, file.errorString());
+    case fileio::Status::TooLarge:
+        return failed(path, QStringLiteral("too large (%1 bytes)").arg(file.size));
+    case fileio::Status::Failed:
+        return failed(path, qt_error_string(file.error));
+    }
 
     TextFileRead read;
     read.ok = true;
-    read.text = decode_text(bytes).text;
+    read.text = decode_text(QByteArrayView(file.bytes.data(), qsizetype(file.bytes.size()))).text;
     return read;
 }
 

@@ -1,12 +1,11 @@
 // Pathwick's cShellLink and the library's one exported factory.
 #include "shortcut/cShellLink.h"
 
-#include "shortcut/atomic_file.h"
 #include "shortcut/desktop_entry.h"
 #include "shortcut/special_folders.h"
 
-#include <fstream>
-#include <iterator>
+#include "fileio/regular_file.h"
+
 #include <new>
 
 namespace pathwick {
@@ -14,7 +13,7 @@ namespace pathwick {
 namespace {
 
 // Desktop entries are small; anything larger is not one.
-constexpr std::streamoff kMaxEntryBytes = 1 << 20;
+constexpr std::uint64_t kMaxEntryBytes = 1 << 20;
 
 // "/x/- Corvid - Sonette.desktop" is shown as "- Corvid - Sonette".
 std::string link_display_name(const std::string& link_file, const std::string& exe_file)
@@ -28,21 +27,13 @@ std::string link_display_name(const std::string& link_file, const std::string& e
     return name;
 }
 
+// Only a regular file is read (a FIFO in its place would block for ever).
 std::optional<std::string> read_small_file(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    fileio::ReadFile read = fileio::read_regular_file(path, kMaxEntryBytes);
+    if (read.status != fileio::Status::Ok)
         return std::nullopt;
-    std::string text;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        text.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (static_cast<std::streamoff>(text.size()) > kMaxEntryBytes)
-            return std::nullopt;
-    }
-    if (in.bad())
-        return std::nullopt;
-    return text;
+    return std::move(read.bytes);
 }
 
 class ShellLink final : public cShellLink {
@@ -70,7 +61,9 @@ public:
         fields.icon_index = IconIdx;
         fields.show_command = ShowCmd;
         const std::string text = desktop_entry_text(link_display_name(LnkFile, ExeFile), fields);
-        return write_file_atomically(LnkFile, text) ? kSuccess : kFailure;
+        // Menus may be reading the folder: they see the old entry or the whole
+        // new one, and a link is followed only to a regular file.
+        return fileio::replace_file(LnkFile, text).status == fileio::Status::Ok ? kSuccess : kFailure;
     }
 
     std::int32_t GetShellLinkInfo(const std::string& LnkFile, std::string& ExeFile, std::string& WorkDir,

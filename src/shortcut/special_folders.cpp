@@ -3,8 +3,10 @@
 
 #include "shortcut/cShellLink.h"
 
+#include "fileio/regular_file.h"
+
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -88,7 +90,10 @@ std::string config_home()
 
 std::string user_dir(const std::string& key, const std::string& default_below_home)
 {
-    std::ifstream in(config_home() + "/user-dirs.dirs");
+    // A small file of a few lines; a pipe or a device in its place is no file.
+    constexpr std::uint64_t kMaxUserDirsBytes = 1 << 20;
+    const fileio::ReadFile read = fileio::read_regular_file(config_home() + "/user-dirs.dirs", kMaxUserDirsBytes);
+    std::istringstream in(read.status == fileio::Status::Ok ? read.bytes : std::string());
     std::string line;
     std::optional<std::string> found;
     // The last assignment wins, as when the file is sourced by a shell.

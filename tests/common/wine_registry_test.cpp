@@ -1,5 +1,6 @@
 // Tests of GetString over Wine-format registry files: value types, escapes, key matching, missing pieces.
 #include "common/cls_get.h"
+#include "fifo_guard.h"
 #include "scoped_environment.h"
 #include "shared/common_library.h"
 
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -167,6 +170,19 @@ TEST_F(WineRegistryTest, MissingFilesAndDefaultPrefix)
     ASSERT_TRUE(QFile::copy(m_prefix.filePath(QStringLiteral("system.reg")),
                             home.filePath(QStringLiteral(".wine/system.reg"))));
     EXPECT_EQ(machine(kCurrentVersion, "ProgramFilesDir"), "C:\\Program Files");
+}
+
+// Catches a reader that opens a FIFO of the registry's name and blocks for
+// ever: anything but a regular file is no registry.
+TEST_F(WineRegistryTest, PipeInPlaceOfTheRegistryIsNoRegistry)
+{
+    const QString fifo = m_prefix.filePath(QStringLiteral("system.reg"));
+    ASSERT_TRUE(QFile::remove(fifo));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::string value = "<unset>";
+    EXPECT_TRUE(sonette::testing_support::returns_without_blocking(
+        fifo.toStdString(), [&] { value = machine(kCurrentVersion, "ProgramFilesDir"); }));
+    EXPECT_EQ(value, "");
 }
 
 // Catches any write to the registry files.

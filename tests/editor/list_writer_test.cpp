@@ -3,6 +3,7 @@
 #include "editor/list_writer.h"
 
 #include "shared/qt_printers.h"
+#include "unprivileged_access.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,14 +110,34 @@ TEST_F(SaveListFileTest, WritesThroughALinkToItsTarget)
     EXPECT_EQ(read(path("real/list.lst")), QByteArray("new\r\n"));
 }
 
+// Catches a save that replaces a pipe, or what a link leads to when that is
+// no regular file, by the list.
+TEST_F(SaveListFileTest, NeverReplacesWhatIsNoRegularFile)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.lst")).constData(), 0600), 0);
+    ASSERT_EQ(symlink("pipe.lst", QFile::encodeName(path("link.lst")).constData()), 0);
+    for (const char* name : {"pipe.lst", "link.lst"}) {
+        SCOPED_TRACE(name);
+        const SaveResult result = save_list_file(path(name), "new\r\n");
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.contains(path(name))) << result.error.toStdString();
+    }
+    struct stat status {};
+    ASSERT_EQ(lstat(QFile::encodeName(path("pipe.lst")).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
 // Catches a failed save that truncates the list or says nothing of why.
 TEST_F(SaveListFileTest, ReadOnlyDirectoryFailsAndKeepsTheList)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only directories";
     write(path("a.lst"), "keep\r\n");
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
-    const SaveResult result = save_list_file(path("a.lst"), "lost\r\n");
+    SaveResult result;
+    {
+        // Also as root, whose permission checks the test turns into a user's.
+        const testing_support::UnprivilegedAccess unprivileged;
+        result = save_list_file(path("a.lst"), "lost\r\n");
+    }
     chmod(QFile::encodeName(dir.path()).constData(), 0755);
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.error.contains(path("a.lst"))) << result.error.toStdString();

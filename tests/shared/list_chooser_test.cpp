@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace sonette {
 namespace {
@@ -197,6 +200,38 @@ TEST_F(ListChooserTest, RenameNeverLosesList)
     EXPECT_EQ(messages.shown.size(), 5u); // every name but the list's own
     EXPECT_EQ(messages.shown.back().title, QStringLiteral("Sonette V3.0"));
     EXPECT_FALSE(QFile::exists(QDir(dir.path()).filePath("../a.lst")));
+}
+
+// Catches renames that hide the list from the chooser (a name that begins
+// with "."), cut its name short (NUL) or break it over lines, and a rename
+// that replaces a pipe or a folder of the new name: each is refused with the
+// message for invalid names and the list stays as it was.
+TEST_F(ListChooserTest, RenameRefusesHiddenBrokenAndNonFileNames)
+{
+    write_list("a.lst", "/m/keep.mp3\r\n");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.lst")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.lst"));
+    const QString typed_names[] = {
+        ".lst", ".hidden", "...", ".a.lst", "a\nb", "a\r\nb", QString::fromLatin1("a\0b", 3), "tab\tname",
+        "del\x7f", "pipe.lst", "folder.lst",
+    };
+    ListChooser chooser = make();
+    chooser.open(ChooserStart::StartUp);
+    const int row = int(chooser.catalogue().indexOf("a.lst"));
+    ASSERT_GE(row, 0);
+    for (const QString& typed : typed_names) {
+        SCOPED_TRACE(typed.toStdString());
+        messages.shown.clear();
+        chooser.click(row);
+        chooser.set_new_name(typed);
+        chooser.rename();
+        EXPECT_EQ(read("a.lst"), QByteArray("/m/keep.mp3\r\n"));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown.front().text.startsWith(QStringLiteral("无效的列表文件名：")));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({"a.lst", "pipe.lst"}));
+    EXPECT_TRUE(QFileInfo(path("folder.lst")).isDir());
 }
 
 // At start-up a LastList whose file was deleted is passed over, so its

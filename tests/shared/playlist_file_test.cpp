@@ -3,6 +3,7 @@
 
 #include "log_capture.h"
 #include "qt_printers.h"
+#include "unprivileged_access.h"
 
 #include <gtest/gtest.h>
 
@@ -210,14 +211,49 @@ TEST_F(ReadPlaylistFileTest, PipeIsUnreadableAndDoesNotBlock)
 
 TEST_F(ReadPlaylistFileTest, FileWithoutReadPermissionIsUnreadable)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads files without read permission";
     write(u"locked.lst"_qs, "/a.mp3\n");
     ASSERT_EQ(::chmod(QFile::encodeName(path(u"locked.lst"_qs)).constData(), 0), 0);
+    // The folder itself is open to all: only the file's own mode keeps it closed.
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0755), 0);
+    // Also as root, whose permission checks the test turns into a user's.
+    const testing_support::UnprivilegedAccess unprivileged;
     const PlaylistReadResult result =
         read_playlist_file(path(u"locked.lst"_qs), m_dir.path(), PathStyle::Posix);
     EXPECT_EQ(result.status, ReadStatus::Unreadable);
     EXPECT_FALSE(result.error.isEmpty());
+}
+
+// Catches the crash at every start with a list larger than memory: a sparse
+// file of 40 GB (no disk used) made the read throw std::bad_alloc. A file
+// over the bound is unusable, with a message naming it and its size.
+TEST_F(ReadPlaylistFileTest, FileOverTheSizeBoundIsUnreadable)
+{
+    write(u"huge.lst"_qs, "/a.mp3\n");
+    ASSERT_EQ(::truncate(QFile::encodeName(path(u"huge.lst"_qs)).constData(), 40LL << 30), 0);
+    const LogCapture log;
+    const PlaylistReadResult result =
+        read_playlist_file(path(u"huge.lst"_qs), m_dir.path(), PathStyle::Posix);
+    EXPECT_EQ(result.status, ReadStatus::Unreadable);
+    EXPECT_TRUE(result.entries.paths.empty());
+    EXPECT_TRUE(result.error.contains(path(u"huge.lst"_qs))) << result.error.toStdString();
+    EXPECT_TRUE(result.error.contains(u"42949672960"_qs)) << result.error.toStdString();
+    EXPECT_EQ(log.warnings("sonette.lists").size(), 1);
+
+    // Just at the bound the file is read (and here, all NUL, is no text).
+    ASSERT_EQ(::truncate(QFile::encodeName(path(u"huge.lst"_qs)).constData(),
+                         off_t(max_list_file_bytes)), 0);
+    EXPECT_EQ(read_playlist_file(path(u"huge.lst"_qs), m_dir.path(), PathStyle::Posix).status,
+              ReadStatus::NotText);
+}
+
+// Catches room made per line before reading: empty lines give no entries,
+// and a list of them must not cost 24 bytes a line (27 GB for 1.1 GB).
+TEST(ParsePlaylistTest, EmptyLinesReserveNothing)
+{
+    const QByteArray empty_lines(1'000'000, '\n');
+    const PlaylistEntries entries = parse_playlist(empty_lines, u"/p", PathStyle::Posix);
+    EXPECT_TRUE(entries.paths.empty());
+    EXPECT_LT(entries.paths.capacity(), 1000u);
 }
 
 TEST_F(ReadPlaylistFileTest, EmptyFileGivesNoEntries)

@@ -1,11 +1,16 @@
 // Tests of CreateShellLink and GetShellLinkInfo: valid desktop entries that read back, atomic writes, failures.
+#include "fifo_guard.h"
 #include "shell_link_support.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -143,6 +148,33 @@ TEST_F(ShellLinkTest, WritesAreAtomic)
     EXPECT_EQ(create(path("missing/x.desktop"), target_only("/bin/new")), pathwick::kFailure);
     EXPECT_EQ(create(path("old.desktop/x.desktop"), target_only("/bin/new")), pathwick::kFailure);
     EXPECT_EQ(files(), (QStringList { QStringLiteral("old.desktop"), QStringLiteral("taken.desktop") }));
+}
+
+// Catches a reader that blocks on a FIFO of the entry's name, and a write
+// that replaces a FIFO, or a device reached through a link, by a file. A
+// link to a regular entry is written through and stays a link.
+TEST_F(ShellLinkTest, OnlyRegularFilesAreReadOrReplaced)
+{
+    const std::string fifo = path("pipe.desktop");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    LinkFields kept { "e", "w", "a", "i", 9, 9 };
+    std::int32_t status = pathwick::kSuccess;
+    EXPECT_TRUE(sonette::testing_support::returns_without_blocking(fifo, [&] { status = read(fifo, kept); }));
+    EXPECT_EQ(status, pathwick::kFailure);
+
+    ASSERT_EQ(::symlink("pipe.desktop", path("to_pipe.desktop").c_str()), 0);
+    EXPECT_EQ(create(fifo, target_only("/bin/new")), pathwick::kFailure);
+    EXPECT_EQ(create(path("to_pipe.desktop"), target_only("/bin/new")), pathwick::kFailure);
+    struct stat status_of_fifo {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &status_of_fifo), 0);
+    EXPECT_TRUE(S_ISFIFO(status_of_fifo.st_mode));
+
+    write(path("real.desktop"), "old");
+    ASSERT_EQ(::symlink("real.desktop", path("to_real.desktop").c_str()), 0);
+    ASSERT_EQ(create(path("to_real.desktop"), target_only("/bin/new")), pathwick::kSuccess);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(path("to_real.desktop"))).isSymLink());
+    EXPECT_TRUE(contents(path("real.desktop")).contains("/bin/new"));
+    EXPECT_EQ(files(), (QStringList { "real.desktop", "to_pipe.desktop", "to_real.desktop" }));
 }
 
 // Catches reading what is no program entry, and outputs changed on failure.
