@@ -14,7 +14,7 @@
 # stopped at the end: PulseAudio always, PipeWire (with WirePlumber and its
 # PulseAudio service) when installed. The user's own servers, settings and
 # bus are never touched. SONETTE_BENCH_PER_THREAD=1 prints every thread's
-# share of the wake-ups.
+# share of the wake-ups; SONETTE_BENCH_CASES limits the cases (see below).
 set -eu
 
 build_dir=$(cd "${1:-build}" && pwd)
@@ -44,6 +44,13 @@ rm -f "$work/program"/*.lst
 clip="$work/clip.mp3"
 ffmpeg -loglevel error -f lavfi -i "sine=frequency=440:duration=60" -ac 2 -b:a 128k "$clip"
 printf '%s\r\n' "$clip" > "$work/program/bench.lst"
+# For the command delays: a quiet and a loud 4-s clip in a loop (the sine
+# source peaks at 1/8 of full scale, the loud one at 5/8).
+quiet="$work/quiet.mp3"
+loud="$work/loud.mp3"
+ffmpeg -loglevel error -f lavfi -i "sine=frequency=440:duration=4" -ac 2 -b:a 128k "$quiet"
+ffmpeg -loglevel error -f lavfi -i "sine=frequency=440:duration=4" -af volume=5 -ac 2 -b:a 128k "$loud"
+printf '%s\r\n%s\r\n' "$quiet" "$loud" > "$work/program/commands.lst"
 
 # Nothing of the user's: home, settings, runtime folder, display and bus are
 # all private.
@@ -109,6 +116,12 @@ EOF
         PULSE_SERVER="unix:$pipewire_runtime/pulse/native" pactl info >/dev/null 2>&1 && break
         sleep 0.05
     done
+    # The longest period the graph may run at (2048 frames by default in
+    # PipeWire 0.3, 8192 in later ones): SONETTE_BENCH_PIPEWIRE_MAX_QUANTUM.
+    if [ -n "${SONETTE_BENCH_PIPEWIRE_MAX_QUANTUM:-}" ]; then
+        XDG_RUNTIME_DIR="$pipewire_runtime" pw-metadata -n settings 0 clock.max-quantum \
+            "$SONETTE_BENCH_PIPEWIRE_MAX_QUANTUM" >/dev/null
+    fi
     servers="$servers pipewire"
 fi
 
@@ -131,10 +144,12 @@ difference() {
         FNR == NR { run[$1] = $3; sw[$1] = $4 + $5; next }
         { d_run = $3 - run[$1]; d_sw = $4 + $5 - sw[$1]
           cpu += d_run; wake += d_sw; threads++
-          if (per_thread) by_name[$2] += d_sw }
+          if (per_thread) { by_name[$2] += d_sw; cpu_of[$2] += d_run } }
         END {
             printf "cpu %.3f s  wake-ups %.1f /s  threads %d\n", cpu / 1e9, wake / seconds, threads
-            if (per_thread) for (n in by_name) printf "    %-18s %7.1f /s\n", n, by_name[n] / seconds
+            if (per_thread)
+                for (n in by_name)
+                    printf "    %-18s %7.1f /s  cpu %.3f s\n", n, by_name[n] / seconds, cpu_of[n] / 1e9
         }' "$1" "$2"
 }
 
@@ -159,6 +174,8 @@ measure_case() {
         case $case_name in
         sonette) exec env SONETTE_AUDIO_OUTPUT="$sonette_output" "$work/program/Sonette" bench.lst ;;
         sonette_null) exec env SONETTE_AUDIO_OUTPUT=null "$work/program/Sonette" bench.lst ;;
+        sonette_pulse) exec env SONETTE_AUDIO_OUTPUT=pulse "$work/program/Sonette" bench.lst ;;
+        sonette_default) exec env -u SONETTE_AUDIO_OUTPUT "$work/program/Sonette" bench.lst ;;
         audacious_headless) exec audacious -H "$clip" ;;
         audacious_gtk) exec audacious "$clip" ;;
         mpv) exec mpv --no-config --no-video --no-terminal --ao="$sonette_output" "$clip" ;;
@@ -182,14 +199,32 @@ measure_case() {
 cases="sonette sonette_null"
 command -v audacious >/dev/null && cases="$cases audacious_headless audacious_gtk"
 command -v mpv >/dev/null && cases="$cases mpv"
+# SONETTE_BENCH_CASES="sonette" measures only the cases named.
+cases=${SONETTE_BENCH_CASES:-$cases}
+
+# The player asks PipeWire for periods of 2,048 frames at most (43 ms at
+# 48 kHz), fewer when max-quantum is lower.
+fragment_of() {
+    if [ "$1" = pipewire ]; then
+        frames=${SONETTE_BENCH_PIPEWIRE_MAX_QUANTUM:-2048}
+        [ "$frames" -le 2048 ] || frames=2048
+        echo $(( (frames * 1000 + 47999) / 48000 ))
+    else
+        echo 5
+    fi
+}
 
 title() {
     case $1 in
     sonette) echo "Sonette, strip shown ($2 output)" ;;
     sonette_null) echo "Sonette, strip shown (null output)" ;;
+    sonette_pulse) echo "Sonette, strip shown (pulse output on $2)" ;;
+    sonette_default) echo "Sonette, strip shown (libmpv's choice of output on $2)" ;;
     audacious_headless) echo "reference: audacious -H" ;;
     audacious_gtk) echo "reference: audacious (GTK window)" ;;
     mpv) echo "reference: mpv --no-config --no-video ($2 output)" ;;
+    latency_sonette) echo "Sonette ($2 output): command to what the server plays, $latency_rounds rounds, recorder fragments of $(fragment_of "$2") ms" ;;
+    latency_audacious) echo "reference: audacious -H on $2, the same commands through its MPRIS plugin" ;;
     esac
 }
 
@@ -198,8 +233,10 @@ echo "servers: $servers (private, null sinks); display $DISPLAY, no window manag
 for round in $(seq "$rounds"); do
     for server in $servers; do
         for c in $cases; do
-            # The null output is the same on either server.
+            # The null output is the same on either server, and on
+            # PulseAudio the pulse output is the native one.
             [ "$c" = sonette_null ] && [ "$server" != pulse ] && continue
+            [ "$c" = sonette_pulse ] && [ "$server" = pulse ] && continue
             {
                 printf '  round %s: ' "$round"
                 measure_case "$c" "$server"
@@ -208,8 +245,62 @@ for round in $(seq "$rounds"); do
     done
 done
 
+# The delay of a media command to what the server plays, sent on the bus
+# the way a desktop's media keys send it.
+latency_case() {
+    server=$1
+    player=$2
+    # PulseAudio drops a stream's queue on a command whatever the sink's
+    # latency, so the recorder may ask for short fragments; on PipeWire it
+    # asks for the player's own period, so that the graph keeps the period
+    # it would have with the player alone.
+    if [ "$server" = pipewire ]; then
+        export PULSE_SERVER="unix:$pipewire_runtime/pulse/native" PIPEWIRE_RUNTIME_DIR="$pipewire_runtime"
+        output=pipewire
+    else
+        export PULSE_SERVER="unix:$pulse_socket"
+        output=pulse
+    fi
+    fragment_ms=$(fragment_of "$server")
+    export XDG_CONFIG_HOME="$work/config-latency"
+    rm -rf "$XDG_CONFIG_HOME"
+    mkdir -p "$XDG_CONFIG_HOME"
+    case $player in
+    sonette)
+        (cd "$work" && exec env SONETTE_AUDIO_OUTPUT=$output "$work/program/Sonette" commands.lst) \
+            >"$work/latency.out" 2>&1 &
+        service=org.mpris.MediaPlayer2.Sonette ;;
+    audacious)
+        (cd "$work" && exec audacious -H "$quiet" "$loud") >"$work/latency.out" 2>&1 &
+        service=org.mpris.MediaPlayer2.audacious ;;
+    esac
+    pid=$!
+    sleep 1
+    if [ "$player" = audacious ]; then
+        audtool plugin-enable mpris2 on
+        [ "$(audtool playlist-repeat-status)" = on ] || audtool playlist-repeat-toggle
+        sleep 0.5
+    fi
+    "$build_dir/bench/command_latency" --service "$service" --monitor bench_null.monitor \
+        --rounds "$latency_rounds" --fragment-ms "$fragment_ms" || echo "  (incomplete)"
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    unset PULSE_SERVER PIPEWIRE_RUNTIME_DIR XDG_CONFIG_HOME
+}
+
+latency_rounds=$((rounds * 3))
+if [ -x "$build_dir/bench/command_latency" ] && command -v parec >/dev/null; then
+    for server in $servers; do
+        latency_case "$server" sonette >"$work/results/$server.latency_sonette" 2>&1
+        command -v audtool >/dev/null \
+            && latency_case "$server" audacious >"$work/results/$server.latency_audacious" 2>&1
+    done
+else
+    echo "no bench/command_latency or parec: the command delays are not measured"
+fi
+
 for server in $servers; do
-    for c in $cases; do
+    for c in $cases latency_sonette latency_audacious; do
         [ -s "$work/results/$server.$c" ] || continue
         echo
         echo "== $(title "$c" "$server")"

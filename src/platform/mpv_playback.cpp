@@ -80,10 +80,24 @@ QList<MpvOption> engine_options(const MpvPlaybackOptions& options)
         {"demuxer-readahead-secs", "36000"},
         {"demuxer-max-bytes", "64MiB"},
         {"demuxer-max-back-bytes", "0"},
-        // The audio thread wakes four times per device buffer: the null
-        // output's buffer (0.2 s by default) is made 1 s. Real outputs keep
-        // their own buffers.
+        // The output threads wake a few times per buffer of the sound
+        // server or device, so each output asks for a long one. Pause and
+        // a new clip stay immediate: libmpv corks and flushes the stream,
+        // and the server drops what it holds instead of playing it out.
+        // The null output's buffer (0.2 s by default) is made 1 s.
         {"ao-null-buffer", "1"},
+        // PulseAudio: a 1-s target (0.1 s by default) takes the stream from
+        // about 120 wake-ups a second to about 12; the end of a clip is
+        // still reported once its buffer has played out.
+        {"pulse-buffer", "1000"},
+        // PipeWire: the graph wakes every stream once per period, and a
+        // command is heard about one period later. 50 ms (20 by default)
+        // gives a period of 2,048 frames (43 ms at 48 kHz, about 50
+        // wake-ups a second instead of about 130) whether the server rounds
+        // down to a power of two or caps at its default clock.max-quantum;
+        // asking for more would get 8,192 frames from newer servers, and
+        // about 190 ms from Pause to silence.
+        {"pipewire-buffer", "50"},
     };
     if (!options.audio_output.isEmpty())
         list.append(MpvOption{"ao", options.audio_output.toUtf8()});
