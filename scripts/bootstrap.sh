@@ -25,6 +25,7 @@ TEST_PACKAGES="
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ffmpeg
   xvfb xauth openbox trayer xcompmgr xdotool x11-utils dbus dbus-x11 playerctl
+  pulseaudio pulseaudio-utils
   desktop-file-utils binutils-mingw-w64-x86-64
   appstream man-db dpkg-dev debootstrap
 "

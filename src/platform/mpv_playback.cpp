@@ -87,8 +87,11 @@ QList<MpvOption> engine_options(const MpvPlaybackOptions& options)
         // The null output's buffer (0.2 s by default) is made 1 s.
         {"ao-null-buffer", "1"},
         // PulseAudio: a 1-s target (0.1 s by default) takes the stream from
-        // about 120 wake-ups a second to about 12; the end of a clip is
-        // still reported once its buffer has played out.
+        // about 120 wake-ups a second to about 12, and the end of a clip is
+        // still reported when its sound ends. A clip shorter than the target
+        // ends only once the target has passed (its rest is silence), and
+        // if it is paused and resumed libmpv never reports its end (with
+        // any target, for clips shorter than it).
         {"pulse-buffer", "1000"},
         // PipeWire: the graph wakes every stream once per period, and a
         // command is heard about one period later. 50 ms (20 by default)

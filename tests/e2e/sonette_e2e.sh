@@ -6,7 +6,7 @@
 #
 # sonette_e2e.sh <scenario> <Sonette> <make_demo_tones> [artifact folder]
 # scenarios: wrap, media_commands, keys, chooser, missing_list, tips, windows, tray, copy,
-# compact;
+# compact, pulse_output;
 # installed and deb start the player installed from the build folder named by
 # SONETTE_E2E_BUILD_DIR (cmake --install to a temporary prefix, or the
 # package that cpack makes, unpacked).
@@ -35,6 +35,7 @@ bus_pid=""
 follow_pid=""
 tray_pid=""
 compositor_pid=""
+sound_server_pid=""
 
 log() { printf 'e2e[%s]: %s\n' "$scenario" "$*" >&2; }
 
@@ -62,6 +63,7 @@ teardown() {
     stop_process "$wm_pid"
     stop_process "$xvfb_pid"
     stop_process "$bus_pid"
+    stop_process "$sound_server_pid"
     wait 2>/dev/null
     if [ -n "${SONETTE_E2E_KEEP:-}" ]; then
         log "kept $work"
@@ -84,6 +86,7 @@ fail() {
     show_file "settings" "$ini"
     [ -e "$work/follow.log" ] && show_file "titles seen by playerctl --follow" "$work/follow.log"
     show_file "window manager stderr" "$work/openbox.err"
+    [ -e "$work/pulseaudio.log" ] && show_file "sound server" "$work/pulseaudio.log"
     exit 1
 }
 
@@ -1193,6 +1196,61 @@ for tool in Xvfb openbox trayer xcompmgr xmessage xwininfo dbus-daemon dbus-send
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
 done
 [ -z "$missing" ] || fail "missing tools:$missing (scripts/bootstrap.sh installs them)"
+# ---- a real sound server -------------------------------------------------
+
+# A PulseAudio server of the run's own, on a socket in the run's folder, with
+# a null sink whose monitor shows what the player sends; the user's server is
+# never touched.
+start_sound_server() {
+    export PULSE_SERVER="unix:$work/pulse.socket"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+        -L "module-native-protocol-unix socket=$work/pulse.socket auth-anonymous=1" \
+        -L "module-null-sink sink_name=e2e_null" >"$work/pulseaudio.log" 2>&1 &
+    sound_server_pid=$!
+    wait_for 15 "the sound server" sound_server_answers
+}
+
+sound_server_answers() { pactl info >/dev/null 2>&1; }
+
+# The loudest sample the null sink plays within a second and a half, from
+# its monitor (in fragments of 20 ms: by default parec gets its first only
+# after about 2 s).
+monitor_peak() {
+    timeout 1.5 parec --latency-msec=20 --raw --format=s16le --channels=1 \
+        -d e2e_null.monitor 2>/dev/null |
+        od -An -v -td2 -w2 |
+        awk '{ v = $1 < 0 ? -$1 : $1; if (v > peak) peak = v } END { print peak + 0 }'
+}
+
+sounding() { [ "$(monitor_peak)" -gt 1000 ]; }
+silent() { [ "$(monitor_peak)" -lt 100 ]; }
+
+# On PulseAudio's output the tones sound, each one's end is reported when it
+# has played (so the list wraps), pause silences the output, and after play
+# the paused tone sounds again and still ends. The tones are longer than the
+# output's 1-s buffer, as songs are.
+scenario_pulse_output() {
+    start_sound_server
+    export SONETTE_AUDIO_OUTPUT=pulse
+    make_tones "$work/tones" "$program_dir/Demo.lst" 1.5
+    step "playing on a private PulseAudio server"
+    start_player
+    playerctl -p Sonette --follow metadata title >"$work/follow.log" 2>/dev/null &
+    follow_pid=$!
+    wait_for 10 "sound on the sink" sounding
+    wait_for 30 "tones 1, 2, 3 and 1 again in this order" saw_wrap
+
+    step "pause silences the output"
+    pc pause
+    expect 5 Paused pc status
+    wait_for 5 "silence on the sink" silent
+    local held
+    held=$(title)
+    pc play
+    wait_for 5 "sound on the sink again" sounding
+    wait_for 10 "the next tone after play" title_differs "$held"
+}
+
 start_desktop
 case $scenario in installed | deb) ;; *) install_player ;; esac
 case $scenario in
@@ -1208,6 +1266,7 @@ tray) scenario_tray ;;
 installed) scenario_installed ;;
 deb) scenario_deb ;;
 compact) scenario_compact ;;
+pulse_output) scenario_pulse_output ;;
 *) fail "unknown scenario $scenario" ;;
 esac
 log "passed in $((SECONDS - started_s))s"
