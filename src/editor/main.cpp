@@ -2,6 +2,7 @@
 #include "editor/editor.h"
 #include "editor/editor_windows.h"
 #include "editor/fm_editor.h"
+#include "platform/display_platform.h"
 #include "platform/qmessage_box.h"
 #include "platform/qprocess_launcher.h"
 #include "platform/qsettings_store.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    sonette::prepare_display_platform();
     QApplication app(argc, argv);
     // The editor's window closes only through its close question; the
     // chooser may be the only window for a while.

@@ -1,5 +1,6 @@
 // Sonette: the composition root of the player.
 #include "platform/mpris_service.h"
+#include "platform/display_platform.h"
 #include "platform/mpv_playback.h"
 #include "platform/qmessage_box.h"
 #include "platform/qprocess_launcher.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     // Reading the font configuration is the longest step before the strip
     // can be drawn; it runs beside the start of Qt (fontconfig is thread-safe).
     std::thread font_configuration([] { FcInit(); });
+    sonette::prepare_display_platform();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     using namespace sonette;

@@ -56,6 +56,7 @@ stop_process() {
 }
 
 teardown() {
+    stop_process "${sni_pid:-}"
     stop_process "$follow_pid"
     stop_process "$player_pid"
     stop_process "$tray_pid"
@@ -1182,6 +1183,43 @@ compact_menu_shown() {
         done | grep -q .
 }
 
+# On a desktop with a StatusNotifierItem host (KDE, GNOME with its
+# AppIndicator extension) the icon registers there instead of in the XEmbed
+# tray; SONETTE_E2E_SNI_WATCHER names the stand-in watcher and host.
+scenario_tray_sni() {
+    local watcher=${SONETTE_E2E_SNI_WATCHER:-}
+    [ -x "$watcher" ] || fail "SONETTE_E2E_SNI_WATCHER names no watcher"
+    "$watcher" >"$work/sni.log" 2>"$work/sni.err" &
+    sni_pid=$!
+    wait_for 10 "the StatusNotifierItem watcher" grep -qx watching "$work/sni.log"
+    make_tones "$work/tones" "$program_dir/Demo.lst" 30
+    start_player
+    expect 10 "$tone1" title
+    step "to the tray with m"
+    focus_strip
+    key m
+    wait_for 5 "the strip to hide" strip_hidden
+    wait_for 10 "the icon to register with the watcher" grep -q '^registered ' "$work/sni.log"
+    tray_icon_shown && fail "the icon is in the XEmbed tray although a StatusNotifierItem host is there"
+    local service
+    service=$(sed -n 's/^registered \([^ /]*\).*/\1/p' "$work/sni.log" | head -n1)
+    expect 5 Active sni_property "$service" Status
+    expect 5 Sonette sni_property "$service" Title
+    expect 5 Playing pc status
+    step "quitting takes the icon away"
+    dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.Sonette \
+        /org/mpris/MediaPlayer2 org.mpris.MediaPlayer2.Quit >/dev/null
+    expect_clean_exit
+    wait_for 5 "the icon to leave the watcher" grep -q '^unregistered ' "$work/sni.log"
+}
+
+# sni_property <service> <name>: a text property of the item.
+sni_property() {
+    dbus-send --session --print-reply --dest="$1" /StatusNotifierItem \
+        org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierItem "string:$2" 2>/dev/null |
+        sed -n 's/.*string "\(.*\)"$/\1/p'
+}
+
 window_gone() { ! window_shown "$1"; }
 
 named_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
@@ -1263,6 +1301,7 @@ copy) scenario_copy ;;
 tips) scenario_tips ;;
 windows) scenario_windows ;;
 tray) scenario_tray ;;
+tray_sni) scenario_tray_sni ;;
 installed) scenario_installed ;;
 deb) scenario_deb ;;
 compact) scenario_compact ;;
