@@ -19,13 +19,15 @@ PACKAGES="
   fonts-noto-cjk fonts-liberation fontconfig
 "
 
-# The tests, the benchmarks, the private desktop of the end-to-end tests and
+# The tests, the benchmarks, the private desktop of the end-to-end tests (with
+# an accessibility bus and a screen reader's view of it) and
 # the validators of the installed files and the package.
 TEST_PACKAGES="
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   ffmpeg
   xvfb xauth openbox trayer xcompmgr xdotool x11-utils dbus dbus-x11 playerctl
   pulseaudio pulseaudio-utils
+  at-spi2-core python3-pyatspi
   desktop-file-utils binutils-mingw-w64-x86-64
   appstream man-db dpkg-dev debootstrap
 "

@@ -18,12 +18,6 @@ public:
     {
     }
 
-    // Asked each time: the window may make it a handle after Qt made the interface.
-    QAccessible::Role role() const override
-    {
-        return m_button.is_drag_handle() ? QAccessible::Grip : QAccessible::Button;
-    }
-
     // Named by what it does: the name the window gave, else its tooltip
     // (the captions are signs such as ">>").
     QString text(QAccessible::Text t) const override
@@ -31,6 +25,9 @@ public:
         QString given = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && given.isEmpty())
             return widget()->toolTip();
+        // Its tooltip is already its name: say how the keyboard moves it.
+        if (t == QAccessible::Description && m_button.is_drag_handle())
+            return QStringLiteral("方向键移动");
         return given;
     }
 

@@ -19,8 +19,9 @@ public:
     // A button that shows an on/off state (single-track repeat) is
     // checkable: its state; nothing for a plain push button.
     virtual std::optional<bool> checked() const { return std::nullopt; }
-    // A handle the window is dragged by is a grip, not a button: it has
-    // nothing to press.
+    // A handle the window is dragged by has nothing to press; the arrow keys
+    // move the window instead. (Still a button to assistive tools: Qt's
+    // bridge shows a grip as a control of unknown kind.)
     virtual bool is_drag_handle() const { return false; }
 
 protected:

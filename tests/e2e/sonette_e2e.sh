@@ -6,7 +6,7 @@
 #
 # sonette_e2e.sh <scenario> <Sonette> <make_demo_tones> [artifact folder]
 # scenarios: wrap, media_commands, keys, chooser, missing_list, tips, windows, tray, copy,
-# compact, pulse_output;
+# compact, pulse_output, accessible;
 # installed and deb start the player installed from the build folder named by
 # SONETTE_E2E_BUILD_DIR (cmake --install to a temporary prefix, or the
 # package that cpack makes, unpacked).
@@ -36,6 +36,7 @@ follow_pid=""
 tray_pid=""
 compositor_pid=""
 sound_server_pid=""
+a11y_pid=""
 
 log() { printf 'e2e[%s]: %s\n' "$scenario" "$*" >&2; }
 
@@ -61,6 +62,7 @@ teardown() {
     stop_process "$player_pid"
     stop_process "$tray_pid"
     stop_process "$compositor_pid"
+    stop_process "$a11y_pid"
     stop_process "$wm_pid"
     stop_process "$xvfb_pid"
     stop_process "$bus_pid"
@@ -1220,6 +1222,66 @@ sni_property() {
         sed -n 's/.*string "\(.*\)"$/\1/p'
 }
 
+# ---- the accessibility bus -----------------------------------------------
+
+# A private accessibility bus of the session, as a desktop with a screen
+# reader has it; the player's Qt bridge and the reader meet on it.
+start_accessibility_bus() {
+    [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+        fail "missing at-spi2-core or python3-pyatspi (scripts/bootstrap.sh --tests installs them)"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/a11y.err" 2>&1 &
+    a11y_pid=$!
+    wait_for 10 "the accessibility bus" accessibility_bus_answers
+}
+
+accessibility_bus_answers() {
+    dbus-send --session --dest=org.a11y.Bus --type=method_call --print-reply \
+        /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+
+accessible() { /usr/bin/python3 "$script_dir/accessible_tree.py" "$@" 2>/dev/null; }
+
+strip_tree() { accessible tree Sonette Sonette; }
+
+# The strip as a screen reader reads it: eight buttons named by what they
+# do, the play button and single-track repeat with their states (Qt's bridge
+# here shows "checked" and no "checkable"); a press through the
+# accessibility interface acts as a click.
+scenario_accessible() {
+    make_tones "$work/tones" "$program_dir/Demo.lst" 30
+    start_accessibility_bus
+    step "starting with the accessibility bridge on"
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    start_player
+    expect 10 "$tone1" title
+    expect 15 "$(strip_lines "")" strip_tree
+
+    step "single-track repeat on: the button is checked"
+    focus_strip
+    key r
+    expect 5 "$(strip_lines "checked,")" strip_tree
+
+    step "pressing 下一首 as a screen reader does"
+    accessible press Sonette Sonette 下一首 || fail "no button 下一首 to press"
+    expect 10 "$tone2" title
+    focus_strip
+    key x
+    expect_clean_exit
+}
+
+# strip_lines <extra state of the repeat button>
+strip_lines() {
+    printf '%s\n' \
+        "push button|播放/暂停|checked,focusable" \
+        "push button|下一首|focusable" \
+        "push button|上一首|focusable" \
+        "push button|单曲重复(陷入时重复)|${1}focusable" \
+        "push button|移动窗体|focusable" \
+        "push button|任务栏模式|focusable" \
+        "push button|关闭播放器|focusable" \
+        "push button|收起播放列表|focusable"
+}
+
 window_gone() { ! window_shown "$1"; }
 
 named_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
@@ -1229,6 +1291,7 @@ window_shown() { [ -n "$(named_window "$1")" ]; }
 title_is_empty() { ! title 2>/dev/null | grep -q .; }
 
 ini=""
+script_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 missing=""
 for tool in Xvfb openbox trayer xcompmgr xmessage xwininfo dbus-daemon dbus-send xprop xdotool playerctl ffmpeg od; do
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
@@ -1302,6 +1365,7 @@ tips) scenario_tips ;;
 windows) scenario_windows ;;
 tray) scenario_tray ;;
 tray_sni) scenario_tray_sni ;;
+accessible) scenario_accessible ;;
 installed) scenario_installed ;;
 deb) scenario_deb ;;
 compact) scenario_compact ;;

@@ -162,7 +162,7 @@ TEST_F(FmPlayerTest, ScreenReadersFindTheStripButtonsByWhatTheyDo)
         {button("cm_next"), QAccessible::Button, "下一首", std::nullopt},
         {button("cm_prev"), QAccessible::Button, "上一首", std::nullopt},
         {button("chk_reply"), QAccessible::Button, "单曲重复(陷入时重复)", false},
-        {button("cm_move"), QAccessible::Grip, "移动窗体", std::nullopt},
+        {button("cm_move"), QAccessible::Button, "移动窗体", std::nullopt},
         {button("cm_tray"), QAccessible::Button, "任务栏模式", std::nullopt},
         {button("cm_quit"), QAccessible::Button, "关闭播放器", std::nullopt},
         {button("cm_more"), QAccessible::Button, "收起播放列表", std::nullopt},
@@ -179,8 +179,9 @@ TEST_F(FmPlayerTest, ScreenReadersFindTheStripButtonsByWhatTheyDo)
         ASSERT_NE(actions, nullptr);
         // The drag handle has nothing to press.
         EXPECT_EQ(actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
-                  e.role == QAccessible::Button);
+                  e.widget != button("cm_move"));
     }
+    EXPECT_EQ(accessible(button("cm_move"))->text(QAccessible::Description), u"方向键移动");
     EXPECT_EQ(accessible(&window)->childCount(), 8);
     const QStringList faults = accessibility_faults(window);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();

@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+"""Reads a running program's windows the way a screen reader does, over AT-SPI.
+
+accessible_tree.py tree <application> <window>
+    prints one line per control of the window, depth first:
+    "<role>|<name>|<states>", the states among checkable, checked, focusable,
+    in that order and joined by commas.
+accessible_tree.py press <application> <window> <control name>
+    runs the first action of the named control (its press).
+
+Exits 1 when the application, the window or the control is not there (yet),
+so that a caller can retry.
+"""
+import sys
+
+import pyatspi
+
+STATES = (
+    ("checkable", pyatspi.STATE_CHECKABLE),
+    ("checked", pyatspi.STATE_CHECKED),
+    ("focusable", pyatspi.STATE_FOCUSABLE),
+)
+
+
+def find_window(application, window):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None or app.name != application:
+            continue
+        for top in app:
+            if top is not None and top.name == window:
+                return top
+    return None
+
+
+def controls(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from controls(child)
+
+
+def line(node):
+    states = node.getState()
+    shown = [name for name, state in STATES if states.contains(state)]
+    return "%s|%s|%s" % (node.getRoleName(), node.name, ",".join(shown))
+
+
+def main(argv):
+    if len(argv) < 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    command, application, window = argv[1:4]
+    top = find_window(application, window)
+    if top is None:
+        print("no window %r of %r" % (window, application), file=sys.stderr)
+        return 1
+    if command == "tree":
+        for node in controls(top):
+            print(line(node))
+        return 0
+    if command == "press" and len(argv) == 5:
+        for node in controls(top):
+            if node.name == argv[4]:
+                node.queryAction().doAction(0)
+                return 0
+        print("no control %r" % argv[4], file=sys.stderr)
+        return 1
+    print(__doc__, file=sys.stderr)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
