@@ -5,6 +5,8 @@
 
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QFileInfo>
+#include <QUrl>
 
 namespace sonette {
 
@@ -27,7 +29,15 @@ MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* service, const QDBusContext& cal
 
 QString MprisPlayerAdaptor::playback_status() const
 {
+    if (m_control.is_stopped())
+        return QStringLiteral("Stopped");
     return m_control.is_playing() ? QStringLiteral("Playing") : QStringLiteral("Paused");
+}
+
+void MprisPlayerAdaptor::set_volume(double volume)
+{
+    m_control.set_volume(qBound(0.0, volume, 1.0));
+    emit volume_written();
 }
 
 QString MprisPlayerAdaptor::loop_status() const
@@ -86,12 +96,55 @@ void MprisPlayerAdaptor::Play()
         m_control.play_pause();
 }
 
+void MprisPlayerAdaptor::Seek(qlonglong offset_us)
+{
+    if (m_control.is_stopped())
+        return;
+    const qlonglong target = qMax<qlonglong>(m_control.position_us() + offset_us, 0);
+    const qlonglong length = m_control.current_tags().length_us;
+    if (length > 0 && target > length) {
+        m_control.next();
+        return;
+    }
+    seek_to(target);
+}
+
+void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& track, qlonglong position_us)
+{
+    if (m_control.is_stopped() || position_us < 0)
+        return;
+    // A client that still shows an entry that is gone must not move this one.
+    if (track != m_ids.id(m_control.current_entry(), m_control.entry_count()))
+        return;
+    const qlonglong length = m_control.current_tags().length_us;
+    if (length > 0 && position_us > length)
+        return;
+    seek_to(position_us);
+}
+
+void MprisPlayerAdaptor::seek_to(qlonglong position_us)
+{
+    m_control.seek(position_us);
+    emit Seeked(m_control.position_us());
+}
+
 void MprisPlayerAdaptor::OpenUri(const QString& uri)
 {
-    if (!m_calls.calledFromDBus())
+    const QUrl url(uri);
+    if (!url.isLocalFile()) {
+        refuse(QStringLiteral("Sonette opens local files (file: URIs) only; cannot open %1").arg(uri));
         return;
-    m_calls.sendErrorReply(QStringLiteral("org.mpris.MediaPlayer2.Sonette.Error.NotSupported"),
-                   QStringLiteral("Sonette plays list files only; cannot open %1").arg(uri));
+    }
+    const QString path = QFileInfo(url.toLocalFile()).absoluteFilePath();
+    if (!m_control.open_file(path))
+        refuse(QStringLiteral("%1 is no media file Sonette plays").arg(path));
+}
+
+void MprisPlayerAdaptor::refuse(const QString& why) const
+{
+    if (m_calls.calledFromDBus())
+        m_calls.sendErrorReply(QStringLiteral("org.mpris.MediaPlayer2.Sonette.Error.NotSupported"),
+                               why);
 }
 
 } // namespace sonette

@@ -20,9 +20,9 @@ class MprisPlayerAdaptor final : public QDBusAbstractAdaptor {
     Q_PROPERTY(double Rate READ rate)
     Q_PROPERTY(double MinimumRate READ rate)
     Q_PROPERTY(double MaximumRate READ rate)
-    Q_PROPERTY(bool Shuffle READ shuffle)
+    Q_PROPERTY(bool Shuffle READ shuffle WRITE set_shuffle)
     Q_PROPERTY(QVariantMap Metadata READ metadata)
-    Q_PROPERTY(double Volume READ volume)
+    Q_PROPERTY(double Volume READ volume WRITE set_volume)
     Q_PROPERTY(qlonglong Position READ position_us)
     Q_PROPERTY(bool CanGoNext READ has_entries)
     Q_PROPERTY(bool CanGoPrevious READ has_entries)
@@ -38,7 +38,8 @@ public:
     MprisPlayerAdaptor(QObject* service, const QDBusContext& calls, MediaControl& control,
                        const mpris::TrackIds& ids);
 
-    // "Playing" or "Paused": the player has no stopped state of its own.
+    // "Stopped" while nothing can sound (no entry current, or every entry
+    // failed), else "Playing" or "Paused".
     QString playback_status() const;
     // "Track" while single-track repeat is on, else "Playlist": the list
     // always wraps to the first entry, so there is no "None".
@@ -47,13 +48,17 @@ public:
     // shown; "None" counts as "Playlist". Unknown values change nothing.
     void set_loop_status(const QString& status);
     double rate() const { return 1.0; }
+    // The list order is the user's: a wish for shuffle is answered without
+    // an error and changes nothing.
     bool shuffle() const { return false; }
+    void set_shuffle(bool) {}
     QVariantMap metadata() const;
-    double volume() const { return 1.0; }
-    // No seeking and no playback clock: the position always reads 0.
-    qlonglong position_us() const { return 0; }
+    double volume() const { return m_control.volume(); }
+    // Clamped to 0.0 (silent) and 1.0 (the file's own level).
+    void set_volume(double volume);
+    qlonglong position_us() const { return m_control.position_us(); }
     bool has_entries() const { return m_control.entry_count() > 0; }
-    bool can_seek() const { return false; }
+    bool can_seek() const { return true; }
     bool can_control() const { return true; }
 
 public Q_SLOTS:
@@ -64,13 +69,24 @@ public Q_SLOTS:
     void PlayPause();
     void Stop();
     void Play();
-    // CanSeek is false: both do nothing, as the interface asks.
-    void Seek(qlonglong offset_us) {}
-    void SetPosition(const QDBusObjectPath& track, qlonglong position_us) {}
-    // The list comes from list files only; answered with an error.
+    // Relative to the position; before the start is the start, past the
+    // end of a clip of known length is the next entry.
+    void Seek(qlonglong offset_us);
+    // Only for the current entry's id and a time inside its clip.
+    void SetPosition(const QDBusObjectPath& track, qlonglong position_us);
+    // A local file (file: URI) the player takes as media plays as a
+    // temporary list; anything else is answered with an error.
     void OpenUri(const QString& uri);
 
+Q_SIGNALS:
+    void Seeked(qlonglong position_us);
+    // Volume was written: the service announces it.
+    void volume_written();
+
 private:
+    void seek_to(qlonglong position_us);
+    void refuse(const QString& why) const;
+
     const QDBusContext& m_calls;
     MediaControl& m_control;
     const mpris::TrackIds& m_ids;

@@ -17,18 +17,7 @@ QString MprisRootAdaptor::desktop_entry() const { return QStringLiteral("sonette
 
 QStringList MprisRootAdaptor::supported_uri_schemes() const { return {QStringLiteral("file")}; }
 
-QStringList MprisRootAdaptor::supported_mime_types() const
-{
-    return {
-        QStringLiteral("audio/mpeg"),
-        QStringLiteral("audio/x-ms-wma"),
-        QStringLiteral("audio/vnd.rn-realaudio"),
-        QStringLiteral("audio/x-pn-realaudio"),
-        QStringLiteral("audio/x-wav"),
-        QStringLiteral("audio/ogg"),
-        QStringLiteral("audio/flac"),
-    };
-}
+QStringList MprisRootAdaptor::supported_mime_types() const { return m_control.media_types(); }
 
 void MprisRootAdaptor::Quit()
 {

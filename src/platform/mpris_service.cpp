@@ -29,6 +29,8 @@ MprisService::MprisService(MediaControl& control, QDBusConnection connection, QO
     , m_track_list(new MprisTrackListAdaptor(this, *this, control, m_ids))
 {
     new MprisRootAdaptor(this, control);
+    connect(m_player, &MprisPlayerAdaptor::volume_written, this,
+            [this] { send_player_changes({QStringLiteral("Volume")}); });
     // The reply type of GetTracksMetadata, aa{sv}.
     qDBusRegisterMetaType<QList<QVariantMap>>();
     // The id argument of TrackAdded and TrackRemoved, which Qt relays only
@@ -63,6 +65,16 @@ bool MprisService::start()
 void MprisService::playing_changed()
 {
     send_player_changes({QStringLiteral("PlaybackStatus")});
+}
+
+void MprisService::stopped_changed()
+{
+    send_player_changes({QStringLiteral("PlaybackStatus"), QStringLiteral("Metadata")});
+}
+
+void MprisService::current_opened()
+{
+    send_player_changes({QStringLiteral("Metadata")});
 }
 
 void MprisService::repeat_changed()

@@ -38,6 +38,10 @@ public Q_SLOTS:
     // The player's change hooks. Each sends PropertiesChanged with what the
     // change touches; before start() they do nothing.
     void playing_changed();
+    // Stopped or not: PlaybackStatus, Position and Metadata.
+    void stopped_changed();
+    // The current entry's file opened: its length and tags are known.
+    void current_opened();
     void repeat_changed();
     void current_changed();
     // Also sends TrackListReplaced and marks Tracks as changed (without its

@@ -16,7 +16,8 @@ MprisTrackListAdaptor::MprisTrackListAdaptor(QObject* service, const QDBusContex
 
 QList<QDBusObjectPath> MprisTrackListAdaptor::tracks() const
 {
-    return m_ids.ids(m_control.entry_count());
+    const int count = m_control.entry_count();
+    return m_ids.ids(mpris::track_window(m_control.current_entry(), count), count);
 }
 
 void MprisTrackListAdaptor::announce_replaced()
@@ -40,8 +41,9 @@ MprisTrackListAdaptor::GetTracksMetadata(const QList<QDBusObjectPath>& track_ids
 {
     const int count = m_control.entry_count();
     QList<QVariantMap> result;
-    result.reserve(track_ids.size());
-    for (const QDBusObjectPath& id : track_ids) {
+    const qsizetype served = qMin<qsizetype>(track_ids.size(), mpris::kMaxTracksSent);
+    result.reserve(served);
+    for (const QDBusObjectPath& id : track_ids.first(served)) {
         if (const auto position = m_ids.position_of(id, count))
             result.append(mpris::metadata(m_control, m_ids, *position));
     }

@@ -25,8 +25,11 @@ public:
     MprisTrackListAdaptor(QObject* service, const QDBusContext& calls, MediaControl& control,
                           const mpris::TrackIds& ids);
 
-    // The ids of all entries in list order, built when asked: a list of
-    // 100,000 entries costs nothing until a client reads it.
+    // The ids of the entries in list order, built when asked: a list of
+    // 100,000 entries costs nothing until a client reads it. A list longer
+    // than kMaxTracksSent gives that many around the current entry, so
+    // that one read of a huge list neither stalls the player nor swells it
+    // and the bus daemon.
     QList<QDBusObjectPath> tracks() const;
     bool can_edit_tracks() const { return false; }
 
@@ -40,7 +43,8 @@ public:
 
 public Q_SLOTS:
     // The metadata of each id that names an entry, in the order asked;
-    // unknown and stale ids are left out.
+    // unknown and stale ids are left out, and ids past the first
+    // kMaxTracksSent asked are not served.
     QList<QVariantMap> GetTracksMetadata(const QList<QDBusObjectPath>& track_ids) const;
     // CanEditTracks is false: both do nothing, as the interface asks.
     void AddTrack(const QString& uri, const QDBusObjectPath& after_track, bool set_as_current) {}

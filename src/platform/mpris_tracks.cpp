@@ -117,13 +117,23 @@ std::optional<int> TrackIds::position_of(const QDBusObjectPath& id, int count) c
     return position;
 }
 
-QList<QDBusObjectPath> TrackIds::ids(int count) const
+QList<QDBusObjectPath> TrackIds::ids(TrackWindow window, int count) const
 {
+    window.first = qMax(window.first, 0);
+    window.end = qMin(window.end, count);
     QList<QDBusObjectPath> ids;
-    ids.reserve(qMax(count, 0));
-    for (int position = 0; position < count; ++position)
+    ids.reserve(qMax(window.end - window.first, 0));
+    for (int position = window.first; position < window.end; ++position)
         ids.append(id(position, count));
     return ids;
+}
+
+TrackWindow track_window(int current, int count)
+{
+    if (count <= kMaxTracksSent)
+        return {0, qMax(count, 0)};
+    const int first = qBound(0, current - kMaxTracksSent / 2, count - kMaxTracksSent);
+    return {first, first + kMaxTracksSent};
 }
 
 QVariantMap metadata(const MediaControl& control, const TrackIds& ids, int position)
@@ -132,11 +142,22 @@ QVariantMap metadata(const MediaControl& control, const TrackIds& ids, int posit
     if (!is_entry(position, count))
         return {{QStringLiteral("mpris:trackid"), QVariant::fromValue(track_id(-1))}};
     const QUrl url = QUrl::fromLocalFile(control.entry_path(position));
-    return {
+    QVariantMap metadata = {
         {QStringLiteral("mpris:trackid"), QVariant::fromValue(ids.id(position, count))},
         {QStringLiteral("xesam:url"), url.toString(QUrl::FullyEncoded)},
         {QStringLiteral("xesam:title"), control.entry_name(position)},
     };
+    if (position != control.current_entry())
+        return metadata;
+    // Only the current entry's file has been opened.
+    const ClipTags tags = control.current_tags();
+    if (tags.length_us > 0)
+        metadata.insert(QStringLiteral("mpris:length"), qlonglong(tags.length_us));
+    if (!tags.artist.isEmpty())
+        metadata.insert(QStringLiteral("xesam:artist"), QStringList{tags.artist});
+    if (!tags.album.isEmpty())
+        metadata.insert(QStringLiteral("xesam:album"), tags.album);
+    return metadata;
 }
 
 } // namespace sonette::mpris

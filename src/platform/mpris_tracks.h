@@ -17,6 +17,18 @@ namespace sonette::mpris {
 // negative number).
 QDBusObjectPath track_id(int number);
 
+// The most ids one reply or signal carries: a list up to this length goes
+// whole, a longer one as this many entries around the current one.
+inline constexpr int kMaxTracksSent = 10000;
+
+// The positions [first, end) of the ids sent for a list of `count` entries
+// whose current entry is `current` (-1: none, the window starts at the top).
+struct TrackWindow {
+    int first = 0;
+    int end = 0;
+};
+TrackWindow track_window(int current, int count);
+
 // The track ids of the entries of one list. When a list is loaded each
 // entry's id number is its position; an entry keeps its id while entries
 // move and go, so a client that cached it by id still finds the right one,
@@ -41,7 +53,9 @@ public:
     std::optional<int> position_of(const QDBusObjectPath& id, int count) const;
     // The ids of all entries in list order, built on each call: a long list
     // is never held twice.
-    QList<QDBusObjectPath> ids(int count) const;
+    QList<QDBusObjectPath> ids(int count) const { return ids({0, count}, count); }
+    // The ids of the positions of `window`.
+    QList<QDBusObjectPath> ids(TrackWindow window, int count) const;
 
 private:
     bool is_spelled_out() const { return !m_number_at.empty(); }
@@ -51,8 +65,9 @@ private:
     std::vector<int> m_position_of; // position by id number; -1 once the entry went
 };
 
-// mpris:trackid, xesam:url and xesam:title of the entry at `position`; only
-// the "no track" id when the position is outside the list.
+// mpris:trackid, xesam:url and xesam:title of the entry at `position`, and
+// for the current entry what its file says (mpris:length, xesam:artist,
+// xesam:album); only the "no track" id when the position is outside the list.
 QVariantMap metadata(const MediaControl& control, const TrackIds& ids, int position);
 
 } // namespace sonette::mpris

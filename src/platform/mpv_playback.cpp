@@ -25,6 +25,8 @@ struct MpvApi {
     decltype(&::mpv_initialize) initialize = nullptr;
     decltype(&::mpv_set_option_string) set_option_string = nullptr;
     decltype(&::mpv_set_property_string) set_property_string = nullptr;
+    decltype(&::mpv_get_property) get_property = nullptr;
+    decltype(&::mpv_set_property) set_property = nullptr;
     decltype(&::mpv_command) command = nullptr;
     decltype(&::mpv_command_ret) command_ret = nullptr;
     decltype(&::mpv_free_node_contents) free_node_contents = nullptr;
@@ -128,6 +130,8 @@ QString find_functions(void* library, const QString& library_name, MpvApi& api)
          find_function(library, "mpv_set_option_string", api.set_option_string)},
         {"mpv_set_property_string",
          find_function(library, "mpv_set_property_string", api.set_property_string)},
+        {"mpv_get_property", find_function(library, "mpv_get_property", api.get_property)},
+        {"mpv_set_property", find_function(library, "mpv_set_property", api.set_property)},
         {"mpv_command", find_function(library, "mpv_command", api.command)},
         {"mpv_command_ret", find_function(library, "mpv_command_ret", api.command_ret)},
         {"mpv_free_node_contents",
@@ -191,6 +195,22 @@ std::int64_t entry_id_of(const mpv_node& result)
     }
     return 0;
 }
+
+// The value of a tag in libmpv's "metadata" map, whose keys are spelled
+// as the file spells them ("artist" in ID3, "ARTIST" in Vorbis comments).
+QString tag_value(const mpv_node& map, const char* key)
+{
+    if (map.format != MPV_FORMAT_NODE_MAP || map.u.list == nullptr)
+        return {};
+    const mpv_node_list& list = *map.u.list;
+    for (int i = 0; i < list.num; ++i) {
+        if (qstricmp(list.keys[i], key) == 0 && list.values[i].format == MPV_FORMAT_STRING)
+            return QString::fromUtf8(list.values[i].u.string).trimmed();
+    }
+    return {};
+}
+
+constexpr double kMicroseconds = 1e6;
 
 // A directory would be expanded into a playlist and a device or pipe could
 // block: only regular files are handed to libmpv.
@@ -262,6 +282,9 @@ void MpvPlayback::set_clip(const QString& full_path)
 {
     ++m_clip_serial;
     m_clip_entry = 0;
+    m_clip_open = false;
+    m_tags = {};
+    m_seek_target.reset();
     const QFileInfo file(full_path);
     m_clip_path = file.absoluteFilePath();
     if (const QString reason = unplayable_reason(file); !reason.isEmpty()) {
@@ -294,6 +317,58 @@ void MpvPlayback::stop()
     apply_pause();
 }
 
+qint64 MpvPlayback::position_us() const
+{
+    if (m_seek_target)
+        return *m_seek_target;
+    if (!m_clip_open || m_engine != Engine::Ready)
+        return 0;
+    double seconds = 0;
+    if (m_api->get_property(m_handle, "time-pos", MPV_FORMAT_DOUBLE, &seconds) < 0 || seconds < 0)
+        return 0;
+    return qint64(seconds * kMicroseconds);
+}
+
+void MpvPlayback::seek(qint64 position_us)
+{
+    if (!m_clip_open || m_engine != Engine::Ready)
+        return;
+    position_us = qMax<qint64>(position_us, 0);
+    // LC_NUMERIC is "C" (see the constructor): the point is a point.
+    const QByteArray seconds = QByteArray::number(double(position_us) / kMicroseconds, 'f', 6);
+    const char* args[] = {"seek", seconds.constData(), "absolute+exact", nullptr};
+    if (m_api->command(m_handle, args) >= 0)
+        m_seek_target = position_us;
+}
+
+void MpvPlayback::set_volume(double volume)
+{
+    m_volume = qBound(0.0, volume, 1.0);
+    apply_volume();
+}
+
+void MpvPlayback::apply_volume()
+{
+    if (m_engine != Engine::Ready)
+        return;
+    double percent = m_volume * 100.0;
+    m_api->set_property(m_handle, "volume", MPV_FORMAT_DOUBLE, &percent);
+}
+
+void MpvPlayback::read_tags()
+{
+    m_tags = {};
+    double seconds = 0;
+    if (m_api->get_property(m_handle, "duration", MPV_FORMAT_DOUBLE, &seconds) >= 0 && seconds > 0)
+        m_tags.length_us = qint64(seconds * kMicroseconds);
+    mpv_node metadata{};
+    if (m_api->get_property(m_handle, "metadata", MPV_FORMAT_NODE, &metadata) < 0)
+        return;
+    m_tags.artist = tag_value(metadata, "artist");
+    m_tags.album = tag_value(metadata, "album");
+    m_api->free_node_contents(&metadata);
+}
+
 void MpvPlayback::finish_loading()
 {
     m_loader.join();
@@ -317,6 +392,7 @@ void MpvPlayback::finish_loading()
     m_engine = Engine::Ready;
     m_api->set_wakeup_callback(m_handle, &MpvPlayback::on_wakeup, this);
     apply_pause();
+    apply_volume();
     if (m_pending_clip)
         load_clip(*std::exchange(m_pending_clip, std::nullopt));
     // Events raised before the callback was installed wake nobody.
@@ -401,8 +477,16 @@ void MpvPlayback::handle_event(const mpv_event& event)
         return;
     case MPV_EVENT_FILE_LOADED:
         // FILE_LOADED carries no entry id: it belongs to the entry started last.
-        if (m_started_entry != 0 && m_started_entry == m_clip_entry && m_listener != nullptr)
+        if (m_started_entry == 0 || m_started_entry != m_clip_entry)
+            return;
+        m_clip_open = true;
+        read_tags();
+        if (m_listener != nullptr)
             m_listener->clip_opened();
+        return;
+    case MPV_EVENT_PLAYBACK_RESTART:
+        // A seek asked for has been carried out: the clock is right again.
+        m_seek_target.reset();
         return;
     case MPV_EVENT_END_FILE:
         handle_end_file(event);
@@ -412,6 +496,8 @@ void MpvPlayback::handle_event(const mpv_event& event)
         // handle is released (it would only repeat this event), and the
         // clip and later ones fail instead of waiting forever.
         const bool had_clip = m_clip_entry != 0;
+        m_clip_open = false;
+        m_seek_target.reset();
         m_engine = Engine::Failed;
         m_engine_error = QStringLiteral("the playback engine has stopped");
         qCWarning(lc_playback).noquote() << m_engine_error;
@@ -433,6 +519,8 @@ void MpvPlayback::handle_end_file(const mpv_event& event)
         m_started_entry = 0;
     if (end.playlist_entry_id == 0 || end.playlist_entry_id != m_clip_entry)
         return;
+    m_clip_open = false;
+    m_seek_target.reset();
     switch (end.reason) {
     case MPV_END_FILE_REASON_EOF:
         m_clip_entry = 0;
@@ -442,8 +530,9 @@ void MpvPlayback::handle_end_file(const mpv_event& event)
         return;
     case MPV_END_FILE_REASON_ERROR:
         m_clip_entry = 0;
-        if (end.error == MPV_ERROR_AO_INIT_FAILED)
-            log_audio_output_failure(error_text(end.error));
+        if (end.error == MPV_ERROR_AO_INIT_FAILED && log_audio_output_failure(error_text(end.error))
+            && m_listener != nullptr)
+            m_listener->audio_output_failed(error_text(end.error));
         if (m_listener != nullptr)
             m_listener->clip_failed(error_text(end.error));
         return;
@@ -464,15 +553,17 @@ void MpvPlayback::handle_end_file(const mpv_event& event)
 
 // "Nothing plays" is otherwise all a wrong or busy audio output leaves: the
 // log names the output and the clip it failed on, once until a clip plays.
-void MpvPlayback::log_audio_output_failure(const QString& reason)
+// True when this failure is the first since then.
+bool MpvPlayback::log_audio_output_failure(const QString& reason)
 {
     if (m_audio_output_failure_logged)
-        return;
+        return false;
     m_audio_output_failure_logged = true;
     const QString output = m_audio_output.isEmpty() ? QStringLiteral("(libmpv's choice)")
                                                     : m_audio_output;
     qCWarning(lc_playback).noquote() << "the audio output" << output << "cannot be opened for"
                                      << m_clip_path << "-" << reason;
+    return true;
 }
 
 QString MpvPlayback::error_text(int error) const

@@ -66,6 +66,11 @@ public:
     void set_clip(const QString& full_path) override;
     void play() override;
     void stop() override;
+    qint64 position_us() const override;
+    void seek(qint64 position_us) override;
+    double volume() const override { return m_volume; }
+    void set_volume(double volume) override;
+    ClipTags tags() const override { return m_tags; }
 
 private:
     enum class Engine { Loading, Ready, Failed };
@@ -81,13 +86,15 @@ private:
     void load_clip(const QString& absolute_path);
     void stop_sounding();
     void apply_pause();
+    void apply_volume();
+    void read_tags();
     void fail_later(const QString& reason);
 
     static void on_wakeup(void* self);
     void drain_events();
     void handle_event(const mpv_event& event);
     void handle_end_file(const mpv_event& event);
-    void log_audio_output_failure(const QString& reason);
+    bool log_audio_output_failure(const QString& reason);
     QString error_text(int error) const;
     void shut_down_handle();
 
@@ -110,6 +117,12 @@ private:
     std::atomic<bool> m_drain_queued{false};
 
     bool m_paused = true;
+    double m_volume = 1.0;
+    // The clip set last has opened (FILE_LOADED) and not ended since.
+    bool m_clip_open = false;
+    ClipTags m_tags;
+    // The time a seek asked for, until libmpv reports playback restarted.
+    std::optional<qint64> m_seek_target;
     // The clip waiting for the engine, absolute path.
     std::optional<QString> m_pending_clip;
     // The clip set last, absolute path, for the log.

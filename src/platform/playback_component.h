@@ -2,8 +2,18 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace sonette {
+
+// What the clip set last says of itself once it has opened; empty fields
+// where its file has no such tag.
+struct ClipTags {
+    QString artist;
+    QString album;
+    // Microseconds; 0 while the length is unknown.
+    qint64 length_us = 0;
+};
 
 class PlaybackComponent {
 public:
@@ -23,6 +33,9 @@ public:
         // The clip set last cannot be played (missing, not media, not a
         // regular file, ...). reason is for people, not for decisions.
         virtual void clip_failed(const QString& reason) = 0;
+        // No audio output could be opened for the clip set last; it also
+        // fails. Raised once until a clip plays to its end again.
+        virtual void audio_output_failed(const QString& reason) {}
     };
 
     virtual ~PlaybackComponent() = default;
@@ -35,6 +48,18 @@ public:
     virtual void play() = 0;
     // Member 258: the clip stops sounding; a later play() resumes it.
     virtual void stop() = 0;
+
+    // The playback time of the clip set last, in microseconds; 0 before it
+    // opened. Right after seek() it is the time asked for.
+    virtual qint64 position_us() const = 0;
+    // Moves the clip set last to this time (0 when negative); nothing
+    // before it opened. Sounding or not stays as it was.
+    virtual void seek(qint64 position_us) = 0;
+    // 0.0 (silent) to 1.0 (the file's own level); kept across clips.
+    virtual double volume() const = 0;
+    virtual void set_volume(double volume) = 0;
+    // Empty until the clip set last has opened.
+    virtual ClipTags tags() const = 0;
 };
 
 } // namespace sonette

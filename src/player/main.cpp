@@ -1,4 +1,5 @@
 // Sonette: the composition root of the player.
+#include "platform/instance_bus.h"
 #include "platform/mpris_service.h"
 #include "platform/display_platform.h"
 #include "platform/mpv_playback.h"
@@ -7,6 +8,7 @@
 #include "platform/qsettings_store.h"
 #include "platform/qt_tray_icon.h"
 #include "platform/qt_window_effects.h"
+#include "player/command_line.h"
 #include "player/fm_player.h"
 #include "player/player_icon.h"
 #include "player/player_logic.h"
@@ -18,12 +20,15 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDir>
 #include <QFont>
 #include <QScreen>
 #include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <utility>
 
@@ -76,15 +81,60 @@ void announce_changes(const sonette::Player& player, const sonette::PlaylistMode
     QObject::connect(&model, &PlaylistModel::row_removed, &mpris, &MprisService::entry_removed);
     QObject::connect(&model, &PlaylistModel::row_moved, &mpris, &MprisService::entry_moved);
     QObject::connect(&player, &Player::playing_changed, &mpris, &MprisService::playing_changed);
+    QObject::connect(&player, &Player::stopped_changed, &mpris, &MprisService::stopped_changed);
+    QObject::connect(&player, &Player::current_opened, &mpris, &MprisService::current_opened);
     QObject::connect(&player, &Player::repeat_changed, &mpris, &MprisService::repeat_changed);
     QObject::connect(&player, &Player::current_changed, &mpris, &MprisService::current_changed);
     QObject::connect(&player, &Player::list_changed, &mpris, &MprisService::list_changed);
+}
+
+QStringList arguments_of(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// A later start gives its request to the player already running; the
+// process then ends. True when it did (or must end anyway), with `status`.
+bool handed_over(sonette::InstanceBus& instance, const sonette::OpenRequest& request, int& status)
+{
+    if (instance.claim() != sonette::InstanceBus::Claim::Running)
+        return false;
+    QString error;
+    if (instance.hand_over(request.list_name, request.media_files, error)) {
+        status = EXIT_SUCCESS;
+        return true;
+    }
+    // The other player may have ended in the meantime: this one takes over.
+    if (instance.claim() == sonette::InstanceBus::Claim::First)
+        return false;
+    print(stderr, QStringLiteral("Sonette: the running player does not answer: %1\n").arg(error));
+    status = EXIT_FAILURE;
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    using sonette::CommandLine;
+    // Options are answered before anything else starts, without a display.
+    const CommandLine command_line = sonette::parse_command_line(arguments_of(argc, argv),
+                                                                 QDir::currentPath());
+    switch (command_line.action) {
+    case CommandLine::Action::Run: break;
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion: print(stdout, command_line.text); return EXIT_SUCCESS;
+    case CommandLine::Action::Refuse: print(stderr, command_line.text); return EXIT_FAILURE;
+    }
+
     // Reading the font configuration is the longest step before the strip
     // can be drawn; it runs beside the start of Qt (fontconfig is thread-safe).
     std::thread font_configuration([] { FcInit(); });
@@ -92,6 +142,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     using namespace sonette;
+
+    InstanceBus instance(QDBusConnection::sessionBus());
+    if (int status = 0; handed_over(instance, command_line.request, status)) {
+        font_configuration.join();
+        return status;
+    }
 
     // libmpv loads on its own thread while the windows are built.
     MpvPlayback playback(MpvPlaybackOptions::from_environment());
@@ -106,9 +162,13 @@ int main(int argc, char** argv)
     QtTrayIcon tray(QApplication::windowIcon());
 
     const ProgramLayout layout = running_program_layout(QCoreApplication::applicationDirPath());
-    const QString command_line = command_line_text(QCoreApplication::arguments().mid(1));
     PlayerLogic logic({settings, messages, launcher, effects, windows, playback, tray}, layout,
-                      command_line);
+                      command_line.request.list_name);
+    logic.start_with_files(command_line.request.media_files);
+    QObject::connect(&instance, &InstanceBus::open_requested, &app,
+                     [&logic](const QString& list_name, const QStringList& media_files) {
+                         logic.open({list_name, media_files});
+                     });
     windows.create_strip(logic);
     QObject::connect(&logic.controller, &PlayerController::end_program, &app,
                      [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
@@ -124,7 +184,7 @@ int main(int argc, char** argv)
         // runs as before. The first list is announced by being there when
         // clients ask, not by a change signal of every entry.
         const bool media_control = mpris.start();
-        logic.controller.finish_start_up([&layout] { setLink(layout); });
+        logic.finish_start_up([&layout] { setLink(layout); });
         windows.open_tips_at_start(tips_at_start(settings) ? PlayerWindows::TipsAtStart::Shown
                                                            : PlayerWindows::TipsAtStart::LoadedHidden);
         if (media_control)

@@ -1,5 +1,6 @@
 #include "player/media_adapter.h"
 
+#include "player/media_files.h"
 #include "player/player.h"
 #include "player/playlist_model.h"
 
@@ -7,8 +8,9 @@
 
 namespace sonette {
 
-MediaAdapter::MediaAdapter(Player& player, const PlaylistModel& model, std::function<void()> quit)
-    : m_player(player), m_model(model), m_quit(std::move(quit))
+MediaAdapter::MediaAdapter(Player& player, const PlaylistModel& model, PlaybackComponent& playback,
+                           Hooks hooks)
+    : m_player(player), m_model(model), m_playback(playback), m_hooks(std::move(hooks))
 {
 }
 
@@ -19,12 +21,38 @@ void MediaAdapter::toggle_repeat() { m_player.toggle_repeat(); }
 
 void MediaAdapter::quit()
 {
-    if (m_quit)
-        m_quit();
+    if (m_hooks.quit)
+        m_hooks.quit();
+}
+
+void MediaAdapter::seek(qint64 position_us)
+{
+    if (!is_stopped())
+        m_playback.seek(position_us);
+}
+
+void MediaAdapter::set_volume(double volume) { m_playback.set_volume(volume); }
+
+bool MediaAdapter::open_file(const QString& path)
+{
+    if (!is_media_file(path) || !m_hooks.play_files)
+        return false;
+    m_hooks.play_files({path});
+    return true;
 }
 
 bool MediaAdapter::is_playing() const { return m_player.is_playing(); }
+bool MediaAdapter::is_stopped() const { return m_player.is_stopped(); }
 bool MediaAdapter::is_repeating() const { return m_player.is_repeating(); }
+
+qint64 MediaAdapter::position_us() const { return is_stopped() ? 0 : m_playback.position_us(); }
+
+double MediaAdapter::volume() const { return m_playback.volume(); }
+
+ClipTags MediaAdapter::current_tags() const { return is_stopped() ? ClipTags{} : m_playback.tags(); }
+
+QStringList MediaAdapter::media_types() const { return media_mime_types(); }
+
 int MediaAdapter::current_entry() const { return m_model.current(); }
 int MediaAdapter::entry_count() const { return m_model.count(); }
 

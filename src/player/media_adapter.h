@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/media_control.h"
+#include "platform/playback_component.h"
 
 #include <functional>
 
@@ -13,15 +14,33 @@ class PlaylistModel;
 
 class MediaAdapter final : public MediaControl {
 public:
-    MediaAdapter(Player& player, const PlaylistModel& model, std::function<void()> quit);
+    // What the adapter asks of the program around the player.
+    struct Hooks {
+        std::function<void()> quit;
+        // Plays media files as a temporary list.
+        std::function<void(const QStringList& paths)> play_files;
+    };
+
+    MediaAdapter(Player& player, const PlaylistModel& model, PlaybackComponent& playback,
+                 Hooks hooks);
 
     void play_pause() override;
     void next() override;
     void previous() override;
     void quit() override;
     void toggle_repeat() override;
+    // Nothing while no entry is current.
+    void seek(qint64 position_us) override;
+    void set_volume(double volume) override;
+    bool open_file(const QString& path) override;
     bool is_playing() const override;
+    bool is_stopped() const override;
     bool is_repeating() const override;
+    // 0 while nothing can sound.
+    qint64 position_us() const override;
+    double volume() const override;
+    ClipTags current_tags() const override;
+    QStringList media_types() const override;
     int current_entry() const override;
     int entry_count() const override;
     // Empty for a position outside the list.
@@ -33,7 +52,8 @@ private:
 
     Player& m_player;
     const PlaylistModel& m_model;
-    std::function<void()> m_quit;
+    PlaybackComponent& m_playback;
+    Hooks m_hooks;
 };
 
 } // namespace sonette

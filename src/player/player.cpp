@@ -14,6 +14,11 @@ Player::Player(PlaybackComponent& component, PlaylistModel& model, QObject* pare
 
 Player::~Player() { m_component.set_listener(nullptr); }
 
+bool Player::is_stopped() const
+{
+    return m_model.current() < 0 || m_failures_in_a_row >= m_model.count();
+}
+
 void Player::play_pause()
 {
     m_playing = !m_playing;
@@ -117,15 +122,28 @@ void Player::changetip()
 
 void Player::report_current()
 {
-    if (m_model.current() == m_reported_current)
+    if (m_model.current() == m_reported_current) {
+        report_stopped();
         return;
+    }
     m_reported_current = m_model.current();
     emit current_changed(m_reported_current);
+    report_stopped();
+}
+
+void Player::report_stopped()
+{
+    if (is_stopped() == m_reported_stopped)
+        return;
+    m_reported_stopped = is_stopped();
+    emit stopped_changed(m_reported_stopped);
 }
 
 void Player::clip_ended()
 {
     m_failures_in_a_row = 0;
+    m_audio_output_failure.clear();
+    m_audio_output_failure_told = false;
     // With repeat on the current entry steps back (through -1 for the first
     // entry), so the step forward starts the same entry again.
     if (m_repeating)
@@ -142,12 +160,25 @@ void Player::clip_failed(const QString& reason)
     const QString clip = current >= 0 && current < m_model.count() ? m_model.path(current) : QString();
     qCWarning(lc_playback).noquote() << "cannot play" << clip << "-" << reason;
     ++m_failures_in_a_row;
-    if (m_failures_in_a_row >= m_model.count())
+    if (m_failures_in_a_row >= m_model.count()) {
+        report_stopped();
+        tell_audio_output_failure();
         return;
+    }
     if (m_direction == Direction::Forward)
         step_forward();
     else
         step_backward();
+}
+
+void Player::audio_output_failed(const QString& reason) { m_audio_output_failure = reason; }
+
+// Otherwise the strip would look as if it played, with no sound at all.
+void Player::tell_audio_output_failure()
+{
+    if (m_audio_output_failure.isEmpty() || std::exchange(m_audio_output_failure_told, true))
+        return;
+    emit no_audio_output(m_audio_output_failure);
 }
 
 } // namespace sonette

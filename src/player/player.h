@@ -28,6 +28,9 @@ public:
 
     bool is_playing() const { return m_playing; }
     bool is_repeating() const { return m_repeating; }
+    // Nothing can sound: no entry is current, or every entry has failed in
+    // a row and the player waits for the user.
+    bool is_stopped() const;
     // "<position + 1>/<count>  <display name>"; empty while no entry is current.
     const QString& tip() const { return m_tip; }
 
@@ -50,18 +53,28 @@ signals:
     void current_changed(int position);
     void tip_changed(const QString& tip);
     void list_changed();
+    void stopped_changed(bool stopped);
+    // The current entry's clip opened: its tags and length are known now.
+    void current_opened();
+    // A whole pass failed because no audio output could be opened; raised
+    // once until a clip plays to its end again.
+    void no_audio_output(const QString& reason);
 
 private:
     enum class Direction { Forward, Backward };
 
     void clip_ended() override;
+    void clip_opened() override { emit current_opened(); }
     void clip_failed(const QString& reason) override;
+    void audio_output_failed(const QString& reason) override;
 
     void step_forward();
     void step_backward();
     void hand_over_current();
     void apply_playing_state();
     void report_current();
+    void report_stopped();
+    void tell_audio_output_failure();
 
     PlaybackComponent& m_component;
     PlaylistModel& m_model;
@@ -71,6 +84,10 @@ private:
     int m_reported_current = -1;
     Direction m_direction = Direction::Forward;
     int m_failures_in_a_row = 0;
+    bool m_reported_stopped = true;
+    // Why the audio output failed in the current run of failures, if it did.
+    QString m_audio_output_failure;
+    bool m_audio_output_failure_told = false;
 };
 
 } // namespace sonette

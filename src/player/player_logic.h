@@ -11,6 +11,7 @@
 #include "platform/tray_icon.h"
 #include "platform/window_effects.h"
 #include "player/compact_control.h"
+#include "player/command_line.h"
 #include "player/media_adapter.h"
 #include "player/missing_list.h"
 #include "player/player.h"
@@ -25,6 +26,11 @@
 #include "shared/window_requests.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
 
 namespace sonette {
 
@@ -52,7 +58,9 @@ struct PlayerLogic {
                   [this](const QString& list_path) { return load(list_path); }),
           behaviour(services.settings, services.effects, services.windows, services.tray, model),
           controller(player, session, behaviour, services.launcher, services.messages, layout.programs()),
-          media(player, model, [this] { controller.quit(); }),
+          media(player, model, services.playback,
+                {[this] { controller.quit(); },
+                 [this](const QStringList& files) { open({{}, files}); }}),
           missing_list(services.windows, session),
           commands(model, player),
           playlist(model, commands, behaviour, services.windows),
@@ -67,6 +75,45 @@ struct PlayerLogic {
         // window's list on the entry that now plays.
         QObject::connect(&commands, &ListCommands::went_to, &behaviour,
                          &WindowBehaviour::show_current_in_playlist);
+        QObject::connect(&player, &Player::no_audio_output, &player,
+                         [this](const QString& reason) { loader.report_no_audio_output(reason); });
+    }
+
+    // Media files named on the command line play, as a temporary list, in
+    // place of the list the chooser would settle at start-up.
+    void start_with_files(const QStringList& files) { m_start_files = files; }
+
+    // Once the strip is shown: the shortcut, then the list (or the start's
+    // media files); what was handed over meanwhile follows.
+    void finish_start_up(const std::function<void()>& set_link)
+    {
+        if (m_start_files.isEmpty()) {
+            controller.finish_start_up(set_link);
+        } else {
+            if (set_link)
+                set_link();
+            play_files(m_start_files);
+        }
+        m_started = true;
+        if (std::optional<OpenRequest> waiting = std::exchange(m_waiting, std::nullopt))
+            open(*waiting);
+    }
+
+    // What a later start of the program (or a media client) hands over: a
+    // list to change to, media files to play, or nothing, which brings the
+    // player forward. Before start-up has finished the last one waits.
+    void open(const OpenRequest& request)
+    {
+        if (!m_started) {
+            m_waiting = request;
+            return;
+        }
+        if (!request.media_files.isEmpty())
+            play_files(request.media_files);
+        else if (!request.list_name.isEmpty())
+            session.open_list(request.list_name);
+        else
+            behaviour.bring_forward();
     }
 
     // What the windows made on request need as well.
@@ -87,6 +134,11 @@ struct PlayerLogic {
     CompactControl compact;
 
 private:
+    void play_files(const QStringList& files)
+    {
+        session.play_temporary_list([this, files] { loader.load_files(files); });
+    }
+
     LoadOutcome load(const QString& list_path)
     {
         const LoadOutcome outcome = loader.load_pls(list_path);
@@ -94,6 +146,10 @@ private:
             missing_list.list_missing();
         return outcome;
     }
+
+    QStringList m_start_files;
+    bool m_started = false;
+    std::optional<OpenRequest> m_waiting;
 };
 
 } // namespace sonette

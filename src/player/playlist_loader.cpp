@@ -14,6 +14,7 @@ namespace {
 const QString kMissingList = QStringLiteral("没有有效的播放列表文件\r\n请使用生成器生成");
 const QString kUnusableList = QStringLiteral("播放列表文件无法使用：");
 const QString kUseGenerator = QStringLiteral("\r\n请使用生成器生成");
+const QString kNoAudioOutput = QStringLiteral("无法打开音频输出，播放不出声音：");
 } // namespace
 
 PlaylistLoader::PlaylistLoader(Player& player, MessageBox& messages, QString program_dir)
@@ -39,6 +40,21 @@ LoadOutcome PlaylistLoader::load_pls(const QString& list_path)
     m_messages.show(kUnusableList + QFileInfo(list_path).fileName() + kUseGenerator, player_title(),
                     MessageIcon::Exclamation, MessageButtons::Ok);
     return LoadOutcome::Unusable;
+}
+
+void PlaylistLoader::load_files(const QStringList& full_paths)
+{
+    m_player.clear_list();
+    PlaylistEntries entries;
+    entries.paths.assign(full_paths.begin(), full_paths.end());
+    m_player.set_list(std::move(entries));
+    m_player.next();
+}
+
+void PlaylistLoader::report_no_audio_output(const QString& reason)
+{
+    m_messages.show(kNoAudioOutput + reason, player_title(), MessageIcon::Exclamation,
+                    MessageButtons::Ok);
 }
 
 void PlaylistLoader::report_missing_list()

@@ -6,6 +6,7 @@
 #include "shared/list_chooser.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace sonette {
 
@@ -21,6 +22,11 @@ public:
     LoadOutcome load_pls(const QString& list_path);
     // The missing-list message: no list file to play, use the generator.
     void report_missing_list();
+    // Media files that belong to no list: the model holds them, in this
+    // order, and the first starts.
+    void load_files(const QStringList& full_paths);
+    // Every entry failed because no audio output could be opened.
+    void report_no_audio_output(const QString& reason);
 
 private:
     Player& m_player;

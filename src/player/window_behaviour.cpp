@@ -188,6 +188,16 @@ void WindowBehaviour::show_main()
     emit main_shown();
 }
 
+void WindowBehaviour::bring_forward()
+{
+    if (is_in_tray()) {
+        show_main();
+        return;
+    }
+    m_windows.show_window(WindowRole::Player);
+    topmost_tick();
+}
+
 void WindowBehaviour::store_settings()
 {
     m_settings.set_value(kSettingsApplication, kMain, kLeft, number_setting_text(m_left_twips));

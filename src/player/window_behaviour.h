@@ -79,6 +79,9 @@ public:
     // The compact window's show command and the tray's double click: the
     // strip and the playlist window back, the icon out of the tray.
     void show_main();
+    // A second start of the program with nothing to open: the strip back
+    // from the tray, or the strip and the playlist window above the others.
+    void bring_forward();
     // Quit and unload: stores the place and whether the player is in the tray.
     void store_settings();
 

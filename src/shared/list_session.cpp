@@ -22,17 +22,43 @@ ListSession::ListSession(SettingsStore& settings, MessageBox& messages, WindowRe
 
 ListSession::~ListSession() = default;
 
-void ListSession::start_up() { open_chooser(ChooserStart::StartUp); }
+void ListSession::start_up() { open_chooser(ChooserStart::StartUp, m_command_line); }
 
-void ListSession::change_list() { open_chooser(ChooserStart::ChangeList); }
+void ListSession::change_list() { open_chooser(ChooserStart::ChangeList, m_command_line); }
 
-void ListSession::open_chooser(ChooserStart start)
+void ListSession::open_list(const QString& list_name)
+{
+    if (list_name.isEmpty())
+        return;
+    dismiss_chooser();
+    // A name on the command line is always accepted at once.
+    open_chooser(ChooserStart::StartUp, list_name);
+}
+
+void ListSession::play_temporary_list(std::function<void()> play)
+{
+    dismiss_chooser();
+    m_temporary_list = std::move(play);
+    m_current_list_name = kNoListYet;
+    reload();
+}
+
+void ListSession::dismiss_chooser()
+{
+    if (!m_chooser)
+        return;
+    m_dismissed_chooser = std::move(m_chooser);
+    // Its closing finds no chooser waiting, so it ends nothing.
+    m_windows.close_window(WindowRole::Chooser);
+}
+
+void ListSession::open_chooser(ChooserStart start, const QString& command_line)
 {
     if (m_chooser)
         return;
     set_enabled(false);
     m_chooser = std::make_unique<ListChooser>(m_settings, m_messages, m_program_dir,
-                                              m_command_line, m_current_list_name, host());
+                                              command_line, m_current_list_name, host());
     const ListChooser::Opening opening = m_chooser->open(start);
     // Settled or not, the chooser's name is the program's from now on
     // ("/None/" when it found no list at all).
@@ -59,12 +85,18 @@ ChooserHost ListSession::host()
 
 LoadOutcome ListSession::accept(const QString& list_name)
 {
+    m_temporary_list = nullptr;
     m_current_list_name = list_name;
     return reload();
 }
 
 LoadOutcome ListSession::reload()
 {
+    if (m_temporary_list) {
+        m_temporary_list();
+        set_enabled(true);
+        return LoadOutcome::Loaded;
+    }
     const LoadOutcome outcome = m_loader ? m_loader(current_list_path()) : LoadOutcome::Missing;
     // The windows stay usable whatever the load found, so that another list
     // can be chosen or the program quit.
@@ -78,6 +110,11 @@ void ListSession::chooser_closed()
         return;
     const ListChooser::Closing closing = m_chooser->close();
     m_chooser.reset();
+    // No list was ever settled, but the temporary list plays on.
+    if (closing == ListChooser::Closing::EndProgram && m_temporary_list) {
+        set_enabled(true);
+        return;
+    }
     if (closing == ListChooser::Closing::EndProgram) {
         emit end_program();
         return;

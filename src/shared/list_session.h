@@ -38,8 +38,20 @@ public:
     // The change-list command: the user picks from the catalogue. A chooser
     // already waiting keeps the user's place in it.
     void change_list();
-    // Reads the current list again (the reload commands).
+    // Reads the current list again (the reload commands); a temporary list
+    // plays its files again.
     LoadOutcome reload();
+    // A list name from outside (a second start of the program): settled the
+    // way the command line settles it at start-up, loaded and remembered as
+    // "LastList". A chooser waiting for the user gives way to it.
+    void open_list(const QString& list_name);
+    // Files that belong to no list file play as a temporary list: `play`
+    // loads them now and again at every reload. No list name is current
+    // while it plays and "LastList" stays as it was; a chooser closed
+    // without a choice leaves it playing, and settling a list ends it. A
+    // chooser waiting for the user gives way to it.
+    void play_temporary_list(std::function<void()> play);
+    bool has_temporary_list() const { return bool(m_temporary_list); }
     // The window of the chooser closed: with no list settled the program ends.
     void chooser_closed();
     // What the host does when start-up finds no list file at all, in place
@@ -63,7 +75,8 @@ signals:
     void end_program();
 
 private:
-    void open_chooser(ChooserStart start);
+    void open_chooser(ChooserStart start, const QString& command_line);
+    void dismiss_chooser();
     LoadOutcome accept(const QString& list_name);
     void set_enabled(bool enabled);
     ChooserHost host();
@@ -78,6 +91,10 @@ private:
     std::function<void()> m_no_list;
     QString m_current_list_name;
     std::unique_ptr<ListChooser> m_chooser;
+    // A chooser that gave way while its window was open; the window may use
+    // it until it is gone.
+    std::unique_ptr<ListChooser> m_dismissed_chooser;
+    std::function<void()> m_temporary_list;
     bool m_enabled = true;
 };
 

@@ -25,9 +25,28 @@ public:
         ++toggle_repeat_calls;
         repeating = !repeating;
     }
+    void seek(qint64 position_us) override
+    {
+        seeks << position_us;
+        position = position_us;
+    }
+    void set_volume(double level) override { volume_level = level; }
+    bool open_file(const QString& path) override
+    {
+        if (!openable.contains(path))
+            return false;
+        opened << path;
+        return true;
+    }
 
     bool is_playing() const override { return playing; }
     bool is_repeating() const override { return repeating; }
+    // Stopped exactly when no entry is current, unless a test says so.
+    bool is_stopped() const override { return stopped || current < 0; }
+    qint64 position_us() const override { return position; }
+    double volume() const override { return volume_level; }
+    ClipTags current_tags() const override { return tags; }
+    QStringList media_types() const override { return {QStringLiteral("audio/mpeg")}; }
     int current_entry() const override { return current; }
     int entry_count() const override { return int(paths.size()); }
     QString entry_path(int position) const override { return paths.value(position); }
@@ -46,7 +65,14 @@ public:
 
     bool playing = true;
     bool repeating = false;
+    bool stopped = false;
     int current = -1;
+    qint64 position = 0;
+    double volume_level = 1.0;
+    ClipTags tags;
+    QStringList openable; // paths open_file() takes
+    QStringList opened;
+    QList<qint64> seeks;
     QStringList paths;
     QStringList names;
 

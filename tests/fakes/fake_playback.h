@@ -17,6 +17,8 @@ public:
         calls << QStringLiteral("102 ") + full_path;
         clip = full_path;
         failure_pending = unplayable.contains(full_path);
+        position = 0;
+        clip_tags = {};
     }
     void play() override
     {
@@ -29,7 +31,22 @@ public:
         sounding = false;
     }
 
+    qint64 position_us() const override { return position; }
+    void seek(qint64 position_us) override
+    {
+        calls << QStringLiteral("seek %1").arg(position_us);
+        position = qMax<qint64>(position_us, 0);
+    }
+    double volume() const override { return level; }
+    void set_volume(double volume) override { level = qBound(0.0, volume, 1.0); }
+    ClipTags tags() const override { return clip_tags; }
+
     void finish_clip() { m_listener->clip_ended(); }
+    void fail_audio_output(const QString& reason = QStringLiteral("audio output initialization failed"))
+    {
+        m_listener->audio_output_failed(reason);
+        m_listener->clip_failed(reason);
+    }
     void open_clip() { m_listener->clip_opened(); }
     void fail_clip(const QString& reason = QStringLiteral("not a media file"))
     {
@@ -48,11 +65,14 @@ public:
         return delivered;
     }
 
-    QStringList calls; // "258", "102 <path>", "257" in the order made
+    QStringList calls; // "258", "102 <path>", "257", "seek <us>" in the order made
     QString clip;
     bool sounding = false;
     QSet<QString> unplayable; // clips that fail when set
     bool failure_pending = false;
+    qint64 position = 0;
+    double level = 1.0;
+    ClipTags clip_tags; // what the clip "opened" with; reset by set_clip()
 
 private:
     Listener* m_listener = nullptr;

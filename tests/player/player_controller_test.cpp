@@ -20,7 +20,7 @@ protected:
     {
         PlayerLogic& l = make_logic(command_line, program_dir);
         l.behaviour.place_at_start({kScreenWidthTwips, {}});
-        l.controller.finish_start_up({});
+        l.finish_start_up({});
         return l;
     }
 };
@@ -297,6 +297,139 @@ TEST_F(PlayerLogicTest, MediaAdapterShowsEntries)
     media.quit();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(settings.values.contains(main_key("Mode")));
+}
+
+// Media files from the command line play in file order in place of the
+// list; "LastList" stays, reload plays them again, and a chooser closed
+// without a choice leaves them playing. Choosing a list ends them.
+TEST_F(PlayerLogicTest, MediaFilesAtStartPlayAsATemporaryList)
+{
+    write_list("a.lst", "/m/a.mp3\n");
+    write_list("b.lst", "/m/b.mp3\n");
+    settings.values.insert(main_key("LastList"), QStringLiteral("a.lst"));
+    PlayerLogic& l = make_logic();
+    QSignalSpy ended(&l.controller, &PlayerController::end_program);
+    l.start_with_files({QStringLiteral("/x/2.mp3"), QStringLiteral("/x/1.mp3")});
+    l.finish_start_up({});
+    ASSERT_EQ(l.model.count(), 2);
+    EXPECT_EQ(l.model.path(0), QStringLiteral("/x/2.mp3"));
+    EXPECT_EQ(playback.clip, QStringLiteral("/x/2.mp3"));
+    EXPECT_TRUE(playback.sounding);
+    EXPECT_EQ(l.session.current_list_name(), QString());
+    EXPECT_EQ(settings.values.value(main_key("LastList")), QStringLiteral("a.lst"));
+
+    l.player.next();
+    l.session.reload();
+    EXPECT_EQ(l.model.count(), 2);
+    EXPECT_EQ(playback.clip, QStringLiteral("/x/2.mp3"));
+
+    l.session.change_list();
+    ASSERT_NE(l.session.open_chooser(), nullptr);
+    l.session.chooser_closed();
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(l.session.is_enabled());
+    EXPECT_EQ(l.model.path(0), QStringLiteral("/x/2.mp3"));
+
+    l.session.change_list();
+    l.session.open_chooser()->select(1);
+    l.session.open_chooser()->choose();
+    l.session.chooser_closed();
+    EXPECT_FALSE(l.session.has_temporary_list());
+    EXPECT_EQ(playback.clip, QStringLiteral("/m/b.mp3"));
+    EXPECT_EQ(settings.values.value(main_key("LastList")), QStringLiteral("b.lst"));
+    l.session.reload();
+    EXPECT_EQ(playback.clip, QStringLiteral("/m/b.mp3"));
+}
+
+// What a second start hands over: a list is changed to and remembered,
+// media files play, nothing brings the player back from the tray; a chooser
+// waiting for the user gives way without ending the program; a request
+// that comes before start-up has finished waits for it.
+TEST_F(PlayerLogicTest, HandedOverRequests)
+{
+    write_list("a.lst", "/m/a.mp3\n");
+    write_list("b b.lst", "/m/b.mp3\n");
+    PlayerLogic& l = make_logic();
+    QSignalSpy ended(&l.controller, &PlayerController::end_program);
+    l.behaviour.place_at_start({kScreenWidthTwips, {}});
+    l.open({QStringLiteral("b b.lst"), {}});
+    EXPECT_EQ(l.model.count(), 0) << "a request ran before start-up";
+    l.finish_start_up({}); // two lists and no LastList: the chooser opens, then gives way
+    EXPECT_EQ(l.session.open_chooser(), nullptr);
+    EXPECT_EQ(l.session.current_list_name(), QStringLiteral("b b.lst"));
+    EXPECT_EQ(playback.clip, QStringLiteral("/m/b.mp3"));
+
+    l.session.change_list();
+    ASSERT_NE(l.session.open_chooser(), nullptr);
+    l.open({{}, {QStringLiteral("/x/1.mp3")}});
+    EXPECT_EQ(l.session.open_chooser(), nullptr);
+    EXPECT_TRUE(std::find(windows.requests.begin(), windows.requests.end(),
+                          FakeWindowRequests::Made{FakeWindowRequests::Request::Close,
+                                                   WindowRole::Chooser}) != windows.requests.end());
+    l.session.chooser_closed(); // the closing window reports in
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(l.session.is_enabled());
+    EXPECT_EQ(playback.clip, QStringLiteral("/x/1.mp3"));
+
+    l.open({QStringLiteral("a.lst"), {}});
+    EXPECT_EQ(l.session.current_list_name(), QStringLiteral("a.lst"));
+    EXPECT_EQ(playback.clip, QStringLiteral("/m/a.mp3"));
+    EXPECT_EQ(settings.values.value(main_key("LastList")), QStringLiteral("a.lst"));
+
+    l.behaviour.to_tray();
+    l.open({});
+    EXPECT_FALSE(tray.shown);
+    EXPECT_TRUE(windows.is_window_shown(WindowRole::Player));
+    effects.topmost.clear();
+    l.open({});
+    EXPECT_TRUE(effects.topmost.count(WindowRole::Player)) << "not brought to the front";
+    EXPECT_EQ(ended.count(), 0);
+}
+
+// With no audio output the user is told once, in a message, after every
+// entry failed.
+TEST_F(PlayerLogicTest, NoAudioOutputIsShownOnce)
+{
+    write_list("one.lst", "/m/a.mp3\n/m/b.mp3\n");
+    start();
+    for (int i = 0; i < 4; ++i)
+        playback.fail_audio_output(QStringLiteral("audio output initialization failed"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("无法打开音频输出")));
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("audio output initialization failed")));
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Sonette V3.0"));
+}
+
+// Seeking, the clock and the tags reach the component only while an entry
+// can sound; a media client's file opens as the command line's does.
+TEST_F(PlayerLogicTest, MediaAdapterSeeksAndOpensFiles)
+{
+    write_list("one.lst", "/m/a.mp3\n");
+    write_list("song.mp3", "ID3");
+    PlayerLogic& l = start();
+    MediaControl& media = l.media;
+    playback.position = 5'000'000;
+    playback.clip_tags = {QStringLiteral("Artist"), {}, 9'000'000};
+    EXPECT_EQ(media.position_us(), 5'000'000);
+    EXPECT_EQ(media.current_tags().artist, QStringLiteral("Artist"));
+    media.seek(7'000'000);
+    EXPECT_EQ(playback.position, 7'000'000);
+    media.set_volume(0.3);
+    EXPECT_EQ(media.volume(), 0.3);
+
+    EXPECT_FALSE(media.open_file(QDir(dir.path()).filePath("one.lst")));
+    EXPECT_FALSE(media.open_file(QDir(dir.path()).filePath("gone.mp3")));
+    EXPECT_EQ(l.session.current_list_name(), QStringLiteral("one.lst"));
+    const QString song = QDir(dir.path()).filePath("song.mp3");
+    EXPECT_TRUE(media.open_file(song));
+    EXPECT_EQ(playback.clip, song);
+    EXPECT_TRUE(l.session.has_temporary_list());
+
+    l.player.clear_list();
+    playback.calls.clear();
+    media.seek(1);
+    EXPECT_TRUE(playback.calls.isEmpty()) << "seek with nothing current";
+    EXPECT_EQ(media.position_us(), 0);
 }
 
 } // namespace

@@ -257,5 +257,69 @@ TEST_F(PlayerTest, FailedClipIsLoggedWithItsFileAndReason)
     EXPECT_TRUE(warnings.first().contains(QStringLiteral("unknown codec")));
 }
 
+// Media clients show "Stopped" exactly while nothing can sound: with no
+// entry current and after a whole pass failed; each change is reported once.
+TEST_F(PlayerTest, StoppedWhileNothingCanSound)
+{
+    QSignalSpy changes(&player, &Player::stopped_changed);
+    EXPECT_TRUE(player.is_stopped());
+    player.set_list(entries_of(3));
+    EXPECT_TRUE(player.is_stopped()) << "no entry is current before next()";
+    player.next();
+    EXPECT_FALSE(player.is_stopped());
+
+    for (int i = 0; i < 3; ++i)
+        playback.unplayable.insert(clip(i));
+    player.next();
+    EXPECT_EQ(playback.deliver_failures(), 3);
+    EXPECT_TRUE(player.is_stopped());
+    playback.unplayable.clear();
+    player.previous();
+    EXPECT_FALSE(player.is_stopped());
+    player.play_pause();
+    EXPECT_FALSE(player.is_stopped()) << "paused is not stopped";
+    player.clear_list();
+    EXPECT_TRUE(player.is_stopped());
+
+    ASSERT_EQ(changes.count(), 4);
+    const bool expected[] = {false, true, false, true};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(changes.at(i).at(0).toBool(), expected[i]) << i;
+}
+
+// With no audio output every clip fails; the user is told once, at the end
+// of the first failed pass, and again only after sound came back.
+TEST_F(PlayerTest, NoAudioOutputIsToldOnceAfterAFailedPass)
+{
+    QSignalSpy told(&player, &Player::no_audio_output);
+    auto fail_a_pass = [&](int entries) {
+        for (int i = 0; i < entries; ++i)
+            playback.fail_audio_output(QStringLiteral("no device"));
+    };
+    load(3);
+    fail_a_pass(2);
+    EXPECT_EQ(told.count(), 0) << "told before the pass is complete";
+    fail_a_pass(1);
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(0).toString(), QStringLiteral("no device"));
+
+    player.next();
+    fail_a_pass(3);
+    EXPECT_EQ(told.count(), 1) << "told twice";
+
+    player.next();
+    playback.finish_clip(); // sound came back
+    fail_a_pass(3);
+    EXPECT_EQ(told.count(), 2);
+
+    // Files that fail on their own say nothing about the output.
+    player.next();
+    playback.finish_clip();
+    for (int i = 0; i < 3; ++i)
+        playback.fail_clip();
+    EXPECT_TRUE(player.is_stopped());
+    EXPECT_EQ(told.count(), 2);
+}
+
 } // namespace
 } // namespace sonette

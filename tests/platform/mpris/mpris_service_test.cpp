@@ -194,10 +194,8 @@ TEST_F(MprisServiceTest, FixedPropertiesReadAsPublished)
         {kPlayer, QStringLiteral("Rate"), 1.0},
         {kPlayer, QStringLiteral("MinimumRate"), 1.0},
         {kPlayer, QStringLiteral("MaximumRate"), 1.0},
-        {kPlayer, QStringLiteral("Volume"), 1.0},
         {kPlayer, QStringLiteral("Shuffle"), false},
-        {kPlayer, QStringLiteral("Position"), qlonglong(0)},
-        {kPlayer, QStringLiteral("CanSeek"), false},
+        {kPlayer, QStringLiteral("CanSeek"), true},
         {kPlayer, QStringLiteral("CanControl"), true},
         {kTrackList, QStringLiteral("CanEditTracks"), false},
     };
@@ -207,8 +205,9 @@ TEST_F(MprisServiceTest, FixedPropertiesReadAsPublished)
         EXPECT_EQ(value.metaType(), c.expected.metaType());
         EXPECT_EQ(value, c.expected);
     }
-    const QStringList mime_types = unwrap<QStringList>(get(kRoot, QStringLiteral("SupportedMimeTypes")));
-    EXPECT_TRUE(mime_types.contains(QStringLiteral("audio/mpeg")));
+    // Exactly what OpenUri takes.
+    EXPECT_EQ(unwrap<QStringList>(get(kRoot, QStringLiteral("SupportedMimeTypes"))),
+              control.media_types());
 }
 
 // Status, loop and the Can* flags must follow the player, not a snapshot.
@@ -220,13 +219,107 @@ TEST_F(MprisServiceTest, StatePropertiesFollowThePlayer)
     for (const char* name : {"CanGoNext", "CanGoPrevious", "CanPlay", "CanPause"})
         EXPECT_EQ(get(kPlayer, QString::fromLatin1(name)), true) << name;
 
+    control.position = 12'345'678;
+    control.volume_level = 0.25;
+    EXPECT_EQ(get(kPlayer, QStringLiteral("Position")), qlonglong(12'345'678));
+    EXPECT_EQ(get(kPlayer, QStringLiteral("Volume")), 0.25);
+
     control.playing = false;
+    EXPECT_EQ(get(kPlayer, QStringLiteral("PlaybackStatus")), QStringLiteral("Paused"));
+    // Every entry failed: nothing sounds, whatever the play button shows.
+    control.playing = true;
+    control.stopped = true;
+    EXPECT_EQ(get(kPlayer, QStringLiteral("PlaybackStatus")), QStringLiteral("Stopped"));
+
+    control.stopped = false;
     control.repeating = true;
     control.load({});
-    EXPECT_EQ(get(kPlayer, QStringLiteral("PlaybackStatus")), QStringLiteral("Paused"));
+    EXPECT_EQ(get(kPlayer, QStringLiteral("PlaybackStatus")), QStringLiteral("Stopped"));
     EXPECT_EQ(get(kPlayer, QStringLiteral("LoopStatus")), QStringLiteral("Track"));
     for (const char* name : {"CanGoNext", "CanGoPrevious", "CanPlay", "CanPause"})
         EXPECT_EQ(get(kPlayer, QString::fromLatin1(name)), false) << name;
+}
+
+// Seek is relative and SetPosition absolute; each reaches the player only
+// with a time inside the clip (or, for Seek, before its start, which is the
+// start), and past the end Seek moves on as Next does. Each seek is
+// announced with the new position.
+TEST_F(MprisServiceTest, SeekAndSetPositionMoveInsideTheClip)
+{
+    start();
+    SignalRecorder seeked;
+    listen(kPlayer, QStringLiteral("Seeked"), seeked);
+    constexpr qlonglong kSecond = 1'000'000;
+    const QDBusObjectPath current = mpris::track_id(1);
+    const QDBusObjectPath other = mpris::track_id(2);
+    struct Case {
+        const char* what;
+        const char* method;
+        QList<QVariant> args;
+        qlonglong length;
+        bool stopped;
+        QList<qint64> seeks;
+        int next_calls;
+    };
+    const Case cases[] = {
+        {"forward", "Seek", {5 * kSecond}, 60 * kSecond, false, {15 * kSecond}, 0},
+        {"back before the start", "Seek", {-20 * kSecond}, 60 * kSecond, false, {0}, 0},
+        {"past the end", "Seek", {55 * kSecond}, 60 * kSecond, false, {}, 1},
+        {"unknown length", "Seek", {500 * kSecond}, 0, false, {510 * kSecond}, 0},
+        {"while stopped", "Seek", {5 * kSecond}, 60 * kSecond, true, {}, 0},
+        {"to a time", "SetPosition", {QVariant::fromValue(current), 30 * kSecond}, 60 * kSecond,
+         false, {30 * kSecond}, 0},
+        {"of another entry", "SetPosition", {QVariant::fromValue(other), 30 * kSecond},
+         60 * kSecond, false, {}, 0},
+        {"before the start", "SetPosition", {QVariant::fromValue(current), qlonglong(-1)}, 60 * kSecond, false,
+         {}, 0},
+        {"past the end", "SetPosition", {QVariant::fromValue(current), 61 * kSecond},
+         60 * kSecond, false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.what);
+        control.current = 1;
+        control.position = 10 * kSecond;
+        control.tags.length_us = c.length;
+        control.stopped = c.stopped;
+        control.seeks.clear();
+        control.next_calls = 0;
+        seeked.messages.clear();
+        const QDBusMessage reply = call(kPlayer, QString::fromLatin1(c.method), c.args);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        settle();
+        EXPECT_EQ(control.seeks, c.seeks);
+        EXPECT_EQ(control.next_calls, c.next_calls);
+        ASSERT_EQ(seeked.messages.size(), c.seeks.size());
+        if (!c.seeks.isEmpty())
+            EXPECT_EQ(seeked.messages[0].arguments().value(0).toLongLong(), c.seeks[0]);
+    }
+}
+
+// Volume is written through to the player within 0..1 and announced;
+// Shuffle takes a write without an error and stays off.
+TEST_F(MprisServiceTest, VolumeAndShuffleCanBeWritten)
+{
+    start();
+    SignalRecorder properties;
+    listen(kProperties, QStringLiteral("PropertiesChanged"), properties);
+    const struct {
+        double written;
+        double kept;
+    } cases[] = {{0.5, 0.5}, {0.0, 0.0}, {2.0, 1.0}, {-0.5, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        properties.messages.clear();
+        const QDBusMessage reply = set(kPlayer, QStringLiteral("Volume"), c.written);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        EXPECT_EQ(control.volume_level, c.kept);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !properties.messages.isEmpty(); }, kSignalWaitMs));
+        EXPECT_EQ(properties_change(properties.messages[0]).changed,
+                  (QVariantMap{{QStringLiteral("Volume"), c.kept}}));
+    }
+    const QDBusMessage shuffle = set(kPlayer, QStringLiteral("Shuffle"), true);
+    EXPECT_EQ(shuffle.type(), QDBusMessage::ReplyMessage) << shuffle.errorMessage().toStdString();
+    EXPECT_EQ(get(kPlayer, QStringLiteral("Shuffle")), false);
 }
 
 // Each method must reach the player's own command, and Play/Pause/Stop only
@@ -328,6 +421,21 @@ TEST_F(MprisServiceTest, MetadataDescribesTheCurrentEntry)
     EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(),
               QStringLiteral("两只老虎 #2.wma"));
 
+    EXPECT_FALSE(metadata.contains(QStringLiteral("mpris:length"))) << "no length before it opened";
+
+    // Once the file opened, what it says of itself; the title stays the
+    // display name.
+    control.tags = {QStringLiteral("王菲"), QStringLiteral("Album"), 187'500'000};
+    metadata = unwrap<QVariantMap>(get(kPlayer, QStringLiteral("Metadata")));
+    EXPECT_EQ(metadata.value(QStringLiteral("mpris:length")), qlonglong(187'500'000));
+    EXPECT_EQ(metadata.value(QStringLiteral("mpris:length")).metaType(),
+              QMetaType::fromType<qlonglong>());
+    EXPECT_EQ(unwrap<QStringList>(metadata.value(QStringLiteral("xesam:artist"))),
+              QStringList{QStringLiteral("王菲")});
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:album")), QStringLiteral("Album"));
+    EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(),
+              QStringLiteral("两只老虎 #2.wma"));
+
     control.current = -1;
     metadata = unwrap<QVariantMap>(get(kPlayer, QStringLiteral("Metadata")));
     EXPECT_THAT(metadata.keys(), ElementsAre(QStringLiteral("mpris:trackid")));
@@ -360,8 +468,28 @@ TEST_F(MprisServiceTest, TrackListGivesIdsAndMetadataInOrder)
     EXPECT_EQ(metadata[1].value(QStringLiteral("xesam:title")).toString(), QStringLiteral("one.mp3"));
 }
 
-// A long list must still fit in one reply and keep its order to the end.
-TEST_F(MprisServiceTest, TracksOfALongList)
+// The tags are those of the file that was opened: another entry must not
+// show the current entry's artist.
+TEST_F(MprisServiceTest, OnlyTheCurrentEntryCarriesTags)
+{
+    start();
+    control.current = 0;
+    control.tags = {QStringLiteral("Artist"), QStringLiteral("Album"), 1'000'000};
+    const QDBusMessage reply = call(kTrackList, QStringLiteral("GetTracksMetadata"),
+                                    {QVariant::fromValue(QList<QDBusObjectPath>{
+                                        mpris::track_id(0), mpris::track_id(1)})});
+    const auto metadata = unwrap<QList<QVariantMap>>(reply.arguments().value(0));
+    ASSERT_EQ(metadata.size(), 2);
+    EXPECT_TRUE(metadata[0].contains(QStringLiteral("xesam:artist")));
+    EXPECT_FALSE(metadata[1].contains(QStringLiteral("xesam:artist")));
+    EXPECT_FALSE(metadata[1].contains(QStringLiteral("mpris:length")));
+}
+
+// A long list goes as a bounded window around the current entry, in order,
+// in Tracks, in TrackListReplaced and in what GetTracksMetadata serves: a
+// whole list of a million entries stalls the player and swells it and the
+// bus daemon by hundreds of megabytes.
+TEST_F(MprisServiceTest, TracksOfALongListAreAWindowAroundTheCurrentEntry)
 {
     constexpr int kEntries = 100000;
     QStringList paths;
@@ -369,10 +497,26 @@ TEST_F(MprisServiceTest, TracksOfALongList)
     for (int i = 0; i < kEntries; ++i)
         paths << QStringLiteral("/music/%1.mp3").arg(i);
     control.load(paths);
+    control.current = 70000;
     start();
     const auto tracks = unwrap<QList<QDBusObjectPath>>(get(kTrackList, QStringLiteral("Tracks")));
-    ASSERT_EQ(tracks.size(), kEntries);
-    EXPECT_EQ(tracks.back(), mpris::track_id(kEntries - 1));
+    ASSERT_EQ(tracks.size(), mpris::kMaxTracksSent);
+    EXPECT_EQ(tracks.front(), mpris::track_id(70000 - mpris::kMaxTracksSent / 2));
+    EXPECT_EQ(tracks.back(), mpris::track_id(70000 + mpris::kMaxTracksSent / 2 - 1));
+
+    SignalRecorder replaced;
+    listen(kTrackList, QStringLiteral("TrackListReplaced"), replaced);
+    service->list_changed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !replaced.messages.isEmpty(); }, kSignalWaitMs));
+    EXPECT_EQ(unwrap<QList<QDBusObjectPath>>(replaced.messages[0].arguments().value(0)), tracks);
+
+    QList<QDBusObjectPath> asked;
+    for (int i = 0; i < mpris::kMaxTracksSent + 5; ++i)
+        asked << mpris::track_id(i);
+    const QDBusMessage reply = call(kTrackList, QStringLiteral("GetTracksMetadata"),
+                                    {QVariant::fromValue(asked)});
+    EXPECT_EQ(unwrap<QList<QVariantMap>>(reply.arguments().value(0)).size(),
+              mpris::kMaxTracksSent);
 }
 
 // Each hook must announce the properties it changes, with their new values.
@@ -392,7 +536,20 @@ TEST_F(MprisServiceTest, HooksSendPropertiesChanged)
         {"repeat_changed", [&] { control.repeating = true; service->repeat_changed(); },
          {{QStringLiteral("LoopStatus"), QStringLiteral("Track")}}},
         {"current_changed", [&] { control.current = 2; service->current_changed(); },
-         {{QStringLiteral("Metadata"), mpris::metadata(control, mpris::TrackIds(), 2)}}},
+         {{QStringLiteral("Metadata"), QStringLiteral("/org/sonette/Track/2")}}},
+        {"current_opened",
+         [&] {
+             control.tags.length_us = 2'000'000;
+             service->current_opened();
+         },
+         {{QStringLiteral("Metadata"), QStringLiteral("/org/sonette/Track/2")}}},
+        {"stopped_changed",
+         [&] {
+             control.current = -1;
+             service->stopped_changed();
+         },
+         {{QStringLiteral("PlaybackStatus"), QStringLiteral("Stopped")},
+          {QStringLiteral("Metadata"), kNoTrack}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hook);
@@ -405,13 +562,17 @@ TEST_F(MprisServiceTest, HooksSendPropertiesChanged)
         EXPECT_EQ(change.interface, kPlayer);
         EXPECT_THAT(change.invalidated, ::testing::IsEmpty());
         ASSERT_EQ(change.changed.keys(), c.changed.keys());
-        if (c.changed.contains(QStringLiteral("Metadata"))) {
-            const auto sent = unwrap<QVariantMap>(change.changed.value(QStringLiteral("Metadata")));
-            EXPECT_EQ(sent.value(QStringLiteral("xesam:title")), QStringLiteral("three.rm"));
+        // Metadata is compared by the id of the entry it describes, which
+        // must be the one now current, with that entry's values.
+        for (const QString& name : c.changed.keys()) {
+            if (name != QLatin1String("Metadata")) {
+                EXPECT_EQ(change.changed.value(name), c.changed.value(name)) << name.toStdString();
+                continue;
+            }
+            const auto sent = unwrap<QVariantMap>(change.changed.value(name));
             EXPECT_EQ(track_path(sent.value(QStringLiteral("mpris:trackid"))),
-                      QStringLiteral("/org/sonette/Track/2"));
-        } else {
-            EXPECT_EQ(change.changed, c.changed);
+                      c.changed.value(name).toString());
+            EXPECT_EQ(sent, mpris::metadata(control, mpris::TrackIds(), control.current));
         }
     }
 }
@@ -594,14 +755,44 @@ TEST_F(MprisServiceTest, StartFailsWithoutABusOrWhenTheNameIsTaken)
     EXPECT_TRUE(successor.start()) << "the destroyed service kept the name";
 }
 
-// Opening URIs and jumping to a track are not offered; the caller must get an
-// error rather than believe it worked.
-TEST_F(MprisServiceTest, UnsupportedMethodsAnswerWithAnError)
+// OpenUri hands a local media file to the player; any other URI, and a file
+// the player does not take, is refused with an error rather than ignored.
+TEST_F(MprisServiceTest, OpenUriTakesLocalMediaFilesOnly)
 {
     start();
-    const QDBusMessage open = call(kPlayer, QStringLiteral("OpenUri"), {QStringLiteral("file:///a.mp3")});
-    EXPECT_EQ(open.type(), QDBusMessage::ErrorMessage);
-    EXPECT_EQ(open.errorName(), QStringLiteral("org.mpris.MediaPlayer2.Sonette.Error.NotSupported"));
+    control.openable = {QStringLiteral("/music/两只老虎 #2.mp3")};
+    const struct {
+        const char* uri;
+        bool taken;
+    } cases[] = {
+        {"file:///music/%E4%B8%A4%E5%8F%AA%E8%80%81%E8%99%8E%20%232.mp3", true},
+        {"file:///music/other.mp3", false},
+        {"http://example.org/a.mp3", false},
+        {"/music/two.mp3", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uri);
+        control.opened.clear();
+        const QDBusMessage reply =
+            call(kPlayer, QStringLiteral("OpenUri"), {QString::fromUtf8(c.uri)});
+        if (c.taken) {
+            EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+            EXPECT_EQ(control.opened, control.openable);
+        } else {
+            EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+            EXPECT_EQ(reply.errorName(),
+                      QStringLiteral("org.mpris.MediaPlayer2.Sonette.Error.NotSupported"));
+            EXPECT_TRUE(control.opened.isEmpty());
+        }
+    }
+}
+
+// Jumping to a track is not offered; the caller must get an error rather
+// than believe it worked.
+TEST_F(MprisServiceTest, GoToAnswersWithAnError)
+{
+    start();
     const QDBusMessage go_to = call(kTrackList, QStringLiteral("GoTo"),
                                     {QVariant::fromValue(mpris::track_id(1))});
     EXPECT_EQ(go_to.type(), QDBusMessage::ErrorMessage);

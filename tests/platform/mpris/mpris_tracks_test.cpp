@@ -88,5 +88,32 @@ TEST(MprisTracks, MetadataOutsideTheListIsNoTrack)
     }
 }
 
+// A list up to the bound goes whole; a longer one as exactly the bound of
+// entries, the current one in the middle, moved inwards at either end.
+TEST(MprisTracks, WindowOfTheIdsSent)
+{
+    constexpr int kMax = mpris::kMaxTracksSent;
+    const struct {
+        int current;
+        int count;
+        int first;
+        int end;
+    } cases[] = {
+        {-1, 0, 0, 0},
+        {2, 3, 0, 3},
+        {kMax - 1, kMax, 0, kMax},
+        {-1, kMax + 1, 0, kMax},
+        {0, 1'000'000, 0, kMax},
+        {500'000, 1'000'000, 500'000 - kMax / 2, 500'000 + kMax / 2},
+        {999'999, 1'000'000, 1'000'000 - kMax, 1'000'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "current " << c.current << " of " << c.count);
+        const mpris::TrackWindow window = mpris::track_window(c.current, c.count);
+        EXPECT_EQ(window.first, c.first);
+        EXPECT_EQ(window.end, c.end);
+    }
+}
+
 } // namespace
 } // namespace sonette

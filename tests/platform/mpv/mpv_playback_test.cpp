@@ -39,6 +39,7 @@ public:
             on_ended();
     }
     void clip_opened() override { events << QStringLiteral("opened"); }
+    void audio_output_failed(const QString&) override { events << QStringLiteral("no output"); }
     void clip_failed(const QString& reason) override
     {
         events << QStringLiteral("failed");
@@ -136,7 +137,9 @@ protected:
             && run_ffmpeg({"-i", mono8k, "-map", "0:a", "-c:a", "real_144", "-f", "data",
                            path("ra144.raw")})
             && run_ffmpeg({"-i", sine(3, 44100), path("long.wav")})
-            && run_ffmpeg({"-i", sine(0.5, 44100), path("short.wav")});
+            && run_ffmpeg({"-i", sine(0.5, 44100), path("short.wav")})
+            && run_ffmpeg({"-i", sine(3, 44100), "-c:a", "libmp3lame", "-metadata",
+                           "artist=Test Artist", "-metadata", "album=测试专辑", path("tagged.mp3")});
         if (!encoded)
             return false;
         QFile frames(path("ra144.raw"));
@@ -417,8 +420,42 @@ TEST_F(MpvPlaybackTest, AudioOutputThatCannotOpenIsLoggedOnce)
     const QStringList output_warnings =
         log.warnings("sonette.playback").filter(QStringLiteral("audio output"));
     ASSERT_EQ(output_warnings.size(), 1) << log.warnings("sonette.playback").join('\n').toStdString();
+    EXPECT_EQ(recorder.count("no output"), 1) << "the listener is told once for the run";
     EXPECT_TRUE(output_warnings.first().contains(QStringLiteral("nonexistent")));
     EXPECT_TRUE(output_warnings.first().contains(path("clip.wav")));
+}
+
+// The tags, the length and the clock come from the clip set last, once it
+// opened; a seek holds the time asked for at once and is carried out
+// while paused; a new clip starts with none of the old one's.
+TEST_F(MpvPlaybackTest, TagsClockAndSeek)
+{
+    MpvPlayback playback(real_time());
+    Recorder recorder;
+    playback.set_listener(&recorder);
+    playback.set_clip(path("tagged.mp3"));
+    playback.seek(1'000'000);
+    EXPECT_EQ(playback.position_us(), 0) << "a seek before the clip opened";
+    ASSERT_TRUE(wait_until([&] { return recorder.count("opened") == 1; }));
+    const ClipTags tags = playback.tags();
+    EXPECT_EQ(tags.artist, QStringLiteral("Test Artist"));
+    EXPECT_EQ(tags.album, QStringLiteral("测试专辑"));
+    EXPECT_NEAR(double(tags.length_us), 3e6, 0.1e6);
+
+    constexpr qint64 kTarget = 1'500'000;
+    playback.seek(kTarget);
+    EXPECT_EQ(playback.position_us(), kTarget);
+    // Paused: once carried out, the clock stays where the seek put it.
+    QTest::qWait(300);
+    EXPECT_NEAR(double(playback.position_us()), double(kTarget), 0.05e6);
+    playback.play();
+    ASSERT_TRUE(wait_until([&] { return playback.position_us() > kTarget + 200'000; }, 3000));
+    ASSERT_TRUE(wait_until([&] { return recorder.events.contains(kEnded); }));
+
+    playback.set_clip(path("clip.wav"));
+    EXPECT_EQ(playback.tags().artist, QString());
+    EXPECT_EQ(playback.tags().length_us, 0);
+    EXPECT_EQ(playback.position_us(), 0);
 }
 
 // Destroying the component while libmpv still loads, or while a clip plays,
