@@ -228,6 +228,25 @@ TEST_F(PlayerLogicTest, ClosingChooserWithoutListEndsProgram)
     }
 }
 
+// Catches an installed player that looks for its lists, or resolves relative
+// entries, among its programs, or starts an editor from the list folder.
+TEST_F(PlayerLogicTest, InstalledPlayerKeepsListsApartFromPrograms)
+{
+    write_list("my list.lst", "tones/a.mp3\n");
+    logic = std::make_unique<PlayerLogic>(
+        PlayerServices{settings, messages, launcher, effects, windows, playback, tray},
+        ProgramLayout::installed(QStringLiteral("/opt/sonette/bin"), dir.path()), QString());
+    logic->behaviour.place_at_start({kScreenWidthTwips, {}});
+    logic->controller.finish_start_up({});
+    EXPECT_EQ(logic->session.current_list_name(), QStringLiteral("my list.lst"));
+    EXPECT_EQ(playback.clip, QDir(dir.path()).filePath(QStringLiteral("tones/a.mp3")));
+
+    logic->controller.start_editor();
+    ASSERT_EQ(launcher.starts.size(), 1u);
+    EXPECT_EQ(launcher.starts[0].program, QStringLiteral("/opt/sonette/bin/Setwright"));
+    EXPECT_EQ(launcher.starts[0].arguments, QStringList{"my list.lst"});
+}
+
 // The editor gets the list name as one argument, blanks and all.
 TEST_F(PlayerLogicTest, StartsEditorWithListName)
 {

@@ -78,6 +78,24 @@ TEST_F(AboutBoxTest, VersionsOfTheBuiltDeliverables)
     }
 }
 
+// Catches an installed about window that looks for the libraries among the
+// programs (no versions at all) or for the programs among the libraries.
+TEST_F(AboutBoxTest, InstalledLayoutFindsEachKindInItsFolder)
+{
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    const QString libraries = dir.filePath(QStringLiteral("lib/sonette"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QDir().mkpath(libraries));
+    ASSERT_TRUE(QFile::copy(built("Sonette"), QDir(bin).filePath(QStringLiteral("Sonette"))));
+    for (const char* file : {"libSNCommon.so", "libSNCtrlib.so"})
+        ASSERT_TRUE(QFile::copy(built(file), QDir(libraries).filePath(QString::fromLatin1(file)))) << file;
+    AboutBox about(ProgramLayout::installed(bin, dir.filePath(QStringLiteral("lists"))), launcher);
+    about.load();
+    EXPECT_EQ(about.components(),
+              (QStringList{kSonetteLine + "3.0.0.265", kSetwrightLine + "not reachable",
+                           kControlsLine + "3.0.0.70", kCommonLine + "3.0.0.49"}));
+}
+
 // Catches a missing library that stops the window or leaves half a list.
 TEST_F(AboutBoxTest, WithoutTheCommonLibraryTheListIsEmpty)
 {
