@@ -8,6 +8,7 @@
 #include "platform/qsettings_store.h"
 #include "platform/system_clock.h"
 #include "platform/qt_window_effects.h"
+#include "shared/interface_language.h"
 #include "shared/list_chooser.h"
 #include "shared/program_layout.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
 {
     sonette::prepare_display_platform();
     QApplication app(argc, argv);
+    sonette::install_interface_translation();
     // The editor's window closes only through its close question; the
     // chooser may be the only window for a while.
     QApplication::setQuitOnLastWindowClosed(false);

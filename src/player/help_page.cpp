@@ -2,6 +2,7 @@
 #include "player/help_page.h"
 
 #include "shared/field_reader.h"
+#include "shared/interface_language.h"
 #include "shared/text_file.h"
 #include "shared/version.h"
 
@@ -29,7 +30,7 @@ HelpPage::HelpPage(MessageBox& messages, QString program_dir)
 
 void HelpPage::load()
 {
-    const QString path = QDir(m_program_dir).filePath(QString::fromLatin1(kHelpFileName));
+    const QString path = localized_data_file(m_program_dir, QString::fromLatin1(kHelpFileName));
     const TextFileRead file = read_text_file(path);
     QString text;
     if (file.ok)
@@ -39,9 +40,9 @@ void HelpPage::load()
     if (text.isEmpty()) {
         if (file.ok)
             qCWarning(lcTextFiles, "%s: holds no help text", qPrintable(path));
-        m_messages.show(QStringLiteral("无法找到使用说明文件（SN_Help.txt），请重新下载或解压缩"),
+        m_messages.show(tr("无法找到使用说明文件（SN_Help.txt），请重新下载或解压缩"),
                         player_title(), MessageIcon::Exclamation, MessageButtons::Ok);
-        m_text = QStringLiteral("（无法找到使用说明）");
+        m_text = tr("（无法找到使用说明）");
         m_text_enabled = false;
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/message_box.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace sonette {
@@ -19,6 +20,8 @@ struct HelpBoxSize {
 [[nodiscard]] HelpBoxSize help_text_box_size(int outer_width_twips, int outer_height_twips);
 
 class HelpPage {
+    Q_DECLARE_TR_FUNCTIONS(sonette::HelpPage)
+
 public:
     static constexpr int kClientWidthTwips = 4680;
     static constexpr int kClientHeightTwips = 3090;

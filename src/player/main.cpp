@@ -15,6 +15,7 @@
 #include "player/player_windows.h"
 #include "player/set_link.h"
 #include "player/tips_browser.h"
+#include "shared/interface_language.h"
 #include "shared/program_layout.h"
 #include "shared/widgets.h"
 
@@ -140,6 +141,7 @@ int main(int argc, char** argv)
     std::thread font_configuration([] { FcInit(); });
     sonette::prepare_display_platform();
     QApplication app(argc, argv);
+    sonette::install_interface_translation();
     QApplication::setQuitOnLastWindowClosed(false);
     using namespace sonette;
 

@@ -3,6 +3,7 @@
 
 #include "player/player_settings.h"
 #include "shared/field_reader.h"
+#include "shared/interface_language.h"
 #include "shared/text_file.h"
 #include "shared/version.h"
 
@@ -12,8 +13,6 @@ namespace sonette {
 
 namespace {
 
-const QString kCaption = QStringLiteral("你知道吗？");
-const QString kAutoHideMark = QStringLiteral("（自动隐藏）");
 const QString kMain = QStringLiteral("Main");
 const QString kTips = QStringLiteral("Tips");
 
@@ -47,13 +46,13 @@ bool tips_at_start(const SettingsStore& settings)
 }
 
 TipsBrowser::TipsBrowser(SettingsStore& settings, MessageBox& messages, QString program_dir)
-    : m_settings(settings), m_messages(messages), m_program_dir(std::move(program_dir)), m_caption(kCaption)
+    : m_settings(settings), m_messages(messages), m_program_dir(std::move(program_dir)), m_caption(tr("你知道吗？"))
 {
 }
 
 void TipsBrowser::load()
 {
-    const QString path = QDir(m_program_dir).filePath(QString::fromLatin1(kTipsFileName));
+    const QString path = localized_data_file(m_program_dir, QString::fromLatin1(kTipsFileName));
     const TextFileRead file = read_text_file(path);
     if (!file.ok) {
         qCWarning(lcTextFiles, "%s", qPrintable(file.error));
@@ -75,10 +74,10 @@ void TipsBrowser::load()
 
 void TipsBrowser::fail()
 {
-    m_messages.show(QStringLiteral("无法找到提示文件（SN_Tips.txt），请重新下载或解压缩"), player_title(),
+    m_messages.show(tr("无法找到提示文件（SN_Tips.txt），请重新下载或解压缩"), player_title(),
                     MessageIcon::Exclamation, MessageButtons::Ok);
     m_tips.clear();
-    m_text = QStringLiteral("（无法找到提示文件）");
+    m_text = tr("（无法找到提示文件）");
     m_text_enabled = false;
     m_previous_enabled = false;
     m_next_enabled = false;
@@ -107,9 +106,11 @@ void TipsBrowser::previous()
     show_position();
 }
 
-void TipsBrowser::mark_auto_hide() { m_caption += kAutoHideMark; }
+void TipsBrowser::mark_auto_hide() { m_caption += auto_hide_mark(); }
 
-bool TipsBrowser::auto_hides() const { return m_caption.endsWith(kAutoHideMark); }
+bool TipsBrowser::auto_hides() const { return m_caption.endsWith(auto_hide_mark()); }
+
+QString TipsBrowser::auto_hide_mark() { return tr("（自动隐藏）"); }
 
 TipsBrowser::Reaction TipsBrowser::focus_moved(FocusTarget target)
 {

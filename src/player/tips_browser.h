@@ -8,6 +8,7 @@
 #include "platform/settings_store.h"
 #include "shared/window_activation.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -28,6 +29,8 @@ inline constexpr int kMaxTips = 32767;
 [[nodiscard]] bool tips_at_start(const SettingsStore& settings);
 
 class TipsBrowser {
+    Q_DECLARE_TR_FUNCTIONS(sonette::TipsBrowser)
+
 public:
     enum class Reaction { None, Close };
 
@@ -71,6 +74,8 @@ public:
     void unload();
 
 private:
+    // Marks a caption whose window hides by itself.
+    static QString auto_hide_mark();
     void fail();
     void show_position();
 

@@ -1215,6 +1215,23 @@ scenario_tray_sni() {
     wait_for 5 "the icon to leave the watcher" grep -q '^unregistered ' "$work/sni.log"
 }
 
+# An English locale gives the English interface and the English tips; the
+# C locale keeps it Chinese (every other scenario runs in C.UTF-8).
+scenario_english() {
+    make_tones "$work/tones" "$program_dir/Demo.lst" 30
+    cp "$(dirname "$sonette_binary")/SN_Tips_en.txt" "$program_dir/" || fail "no SN_Tips_en.txt in the build"
+    step "starting in en_US.UTF-8"
+    LC_ALL=en_US.UTF-8 "$program_dir/Sonette" >"$work/player.out" 2>"$work/player.err" &
+    player_pid=$!
+    wait_for 20 "the player on the session bus" playerctl_ready
+    wait_for 15 "the English tips window" window_shown '^Did you know\? \(hides by itself\)$'
+    grep -q 'SN_Tips' "$work/player.err" && fail "the English tips were not found: $(cat "$work/player.err")"
+    window_shown '^Sonette V3\.0$' && fail "a message shows beside the tips"
+    focus_strip
+    key x
+    expect_clean_exit
+}
+
 # sni_property <service> <name>: a text property of the item.
 sni_property() {
     dbus-send --session --print-reply --dest="$1" /StatusNotifierItem \
@@ -1366,6 +1383,7 @@ windows) scenario_windows ;;
 tray) scenario_tray ;;
 tray_sni) scenario_tray_sni ;;
 accessible) scenario_accessible ;;
+english) scenario_english ;;
 installed) scenario_installed ;;
 deb) scenario_deb ;;
 compact) scenario_compact ;;
