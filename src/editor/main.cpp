@@ -8,6 +8,7 @@
 #include "platform/qsettings_store.h"
 #include "platform/system_clock.h"
 #include "platform/qt_window_effects.h"
+#include "shared/accessible_button.h"
 #include "shared/interface_language.h"
 #include "shared/list_chooser.h"
 #include "shared/program_layout.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     // chooser may be the only window for a while.
     QApplication::setQuitOnLastWindowClosed(false);
     using namespace sonette;
+    let_enter_press_buttons(app);
 
     QSettingsStore settings;
     QMessageBoxShower messages;

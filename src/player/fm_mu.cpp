@@ -118,11 +118,12 @@ fm_mu::fm_mu(PlayerLogic& logic, MenuCommands menu_commands, QWidget* parent)
     connect(&m_logic.model, &PlaylistModel::selection_changed, this,
             [this](NameList list, int, int position) {
                 if (list == NameList::Compact)
-                    ls->show_in_view(position);
+                    ls->show_selected(position);
             });
     connect(&m_logic.session, &ListSession::enabled_changed, this, &QWidget::setEnabled);
 
     mu_reply->setChecked(player.is_repeating());
+    ls->mark_selected(m_logic.model.selection(NameList::Compact));
     show_geometry(m_compact.left_twips(), m_compact.top_twips(), m_compact.width_twips());
     setEnabled(m_logic.session.is_enabled());
 }

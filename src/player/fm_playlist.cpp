@@ -65,10 +65,11 @@ fm_playlist::fm_playlist(PlayerLogic& logic, MenuCommands menu_commands, QWidget
     connect(&m_logic.model, &PlaylistModel::selection_changed, this,
             [this](NameList list, int, int position) {
                 if (list == NameList::Playlist)
-                    ls_name->show_in_view(position);
+                    ls_name->show_selected(position);
             });
     connect(&m_logic.session, &ListSession::enabled_changed, this, &QWidget::setEnabled);
 
+    ls_name->mark_selected(m_logic.model.selection(NameList::Playlist));
     show_height(behaviour.playlist_height_twips());
     dock_at(behaviour.playlist_left_twips(), behaviour.top_twips());
     setEnabled(m_logic.session.is_enabled());

@@ -15,6 +15,7 @@
 #include "player/player_windows.h"
 #include "player/set_link.h"
 #include "player/tips_browser.h"
+#include "shared/accessible_button.h"
 #include "shared/interface_language.h"
 #include "shared/program_layout.h"
 #include "shared/widgets.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv)
     sonette::install_interface_translation();
     QApplication::setQuitOnLastWindowClosed(false);
     using namespace sonette;
+    let_enter_press_buttons(app);
 
     InstanceBus instance(QDBusConnection::sessionBus());
     if (int status = 0; handed_over(instance, command_line.request, status)) {

@@ -2,6 +2,7 @@
 
 #include "shared/name_list_model.h"
 
+#include <QItemSelectionModel>
 #include <QStyledItemDelegate>
 
 namespace sonette {
@@ -77,6 +78,25 @@ void NameListView::show_in_view(int position)
     const QModelIndex index = model() ? model()->index(position, 0) : QModelIndex();
     if (index.isValid())
         scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+void NameListView::show_selected(int position)
+{
+    show_in_view(position);
+    mark_selected(position);
+}
+
+void NameListView::mark_selected(int position)
+{
+    QItemSelectionModel* selection = selectionModel();
+    if (!selection)
+        return;
+    const QModelIndex index = model()->index(position, 0);
+    // Not the current index: moving it would scroll the view on its own.
+    if (index.isValid())
+        selection->select(index, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clearSelection();
 }
 
 } // namespace sonette

@@ -28,6 +28,12 @@ public:
     void show_at_top(int position);
     // Scrolls the entry into view, as a list box does for its selection.
     void show_in_view(int position);
+    // The logic's selection (-1: none), scrolled into view and told to
+    // assistive tools.
+    void show_selected(int position);
+    // Only tells assistive tools: the view's own selection model mirrors
+    // the logic's selection, which the user cannot change.
+    void mark_selected(int position);
 
     void keyboardSearch(const QString&) override {}
 

@@ -1,7 +1,9 @@
 // What the keyboard and assistive tools get from widgets that act as buttons.
 #include "shared/accessible_button.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -68,6 +70,29 @@ private:
     ActsAsButton& m_button;
 };
 
+class EnterPressesButtons final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->isEnabled())
+            return false;
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (!enter || (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        // A held key presses once.
+        if (!key.isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
 QAccessibleInterface* button_interface(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -109,6 +134,11 @@ void report_checked_changed(QWidget* button)
     changed.checked = true;
     QAccessibleStateChangeEvent event(button, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void let_enter_press_buttons(QCoreApplication& application)
+{
+    application.installEventFilter(new EnterPressesButtons(&application));
 }
 
 void paint_focus_mark(QWidget& button, QPainter& painter)

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class QCoreApplication;
 class QKeyEvent;
 class QPainter;
 class QWidget;
@@ -41,5 +42,10 @@ void report_checked_changed(QWidget* button);
 
 // The focus mark of a button the keyboard is on, drawn over its face.
 void paint_focus_mark(QWidget& button, QPainter& painter);
+
+// Qt's own buttons take Space everywhere but Enter only in dialogs: from
+// then on Enter presses the focused button of every window of the program
+// (push buttons, picture buttons, check boxes) as Space does.
+void let_enter_press_buttons(QCoreApplication& application);
 
 } // namespace sonette

@@ -137,6 +137,25 @@ TEST_F(FmPlaylistTest, ScreenReadersFindTheListAndItsRows)
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->role(), QAccessible::ListItem);
     EXPECT_EQ(row->text(QAccessible::Name), u"tone 3");
+
+    // The logic's selection is the one a screen reader hears, and marking it
+    // scrolls nothing.
+    const auto selected_rows = [rows] {
+        QList<int> selected;
+        for (QAccessibleInterface* cell : rows->selectedCells())
+            selected << cell->tableCellInterface()->rowIndex();
+        return selected;
+    };
+    EXPECT_EQ(selected_rows(), QList<int>{0});
+    l.model.set_selection(NameList::Playlist, 5);
+    EXPECT_EQ(selected_rows(), QList<int>{5});
+    EXPECT_TRUE(rows->cellAt(5, 0)->state().selected);
+    l.model.set_selection(NameList::Playlist, -1);
+    EXPECT_TRUE(selected_rows().isEmpty());
+    window().list()->scrollToTop();
+    window().list()->mark_selected(15);
+    EXPECT_EQ(selected_rows(), QList<int>{15});
+    EXPECT_EQ(window().list()->first_visible_row(), 0);
     const QStringList faults = accessibility_faults(window());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
