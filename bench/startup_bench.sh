@@ -1,7 +1,8 @@
 #!/bin/sh
 # Start-up of the player timed from outside: exec to the strip mapped and to
-# the first clip sounding on a 32,767-entry list, against a bare Qt window and
-# a bare libmpv client, all under one private Xvfb and session bus.
+# the first clip sounding on a 32,767-entry list of real files, against a bare
+# Qt window and a bare libmpv client, all under one private Xvfb and session
+# bus.
 #
 # usage: bench/startup_bench.sh [BUILD_DIR] [RUNS]
 #   BUILD_DIR  a configured build with `ninja bench` done (default: build)
@@ -27,7 +28,11 @@ bus_pid=
 finish() {
     [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
     [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
+    if [ -n "${SONETTE_BENCH_KEEP:-}" ]; then
+        echo "kept $work" >&2
+    else
+        rm -rf "$work"
+    fi
 }
 trap finish EXIT INT TERM
 
@@ -42,15 +47,26 @@ rm -f "$program_dir"/*.lst
 clip="$work/clip.mp3"
 ffmpeg -loglevel error -f lavfi -i "sine=frequency=440:duration=3" -ac 2 -b:a 128k "$clip"
 
-# The clip first, then paths like a real collection's (they need not exist:
-# only the first entry is played).
+# The clip first, then files laid out like a real collection's: each one a
+# hard link of a copy of the clip (a file takes at most 65,000 links), so
+# that every entry of the list exists and plays.
+music="$work/music"
 write_list() {
-    awk -v clip="$clip" -v n="$1" 'BEGIN {
+    awk -v clip="$clip" -v music="$music" -v n="$1" 'BEGIN {
         printf "%s\r\n", clip
         for (i = 1; i < n; i++)
-            printf "/home/listener/Music/Artist %d/Album %d/%02d - Track title %d.mp3\r\n",
-                   i % 1000, i % 100, i % 20 + 1, i
+            printf "%s/Artist %d/Album %d/%02d - Track title %d.mp3\r\n",
+                   music, i % 1000, i % 100, i % 20 + 1, i
     }' > "$program_dir/$2"
+    perl -e 'use File::Path qw(make_path); use File::Basename; use File::Copy;
+             my $clip = shift; my $n = 0; <STDIN>;
+             while (<STDIN>) {
+                 s/\r?\n$//;
+                 my $source = "$clip." . int($n++ / 60000);
+                 -e $source or copy($clip, $source) or die "$source: $!\n";
+                 make_path(dirname($_));
+                 link($source, $_) or $!{EEXIST} or die "$_: $!\n";
+             }' "$clip" < "$program_dir/$2"
 }
 write_list "$entries" bench.lst
 write_list 1 one.lst
@@ -68,7 +84,11 @@ DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
 bus_pid=$(echo "$bus" | sed -n 2p)
 
 export DISPLAY DBUS_SESSION_BUS_ADDRESS
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+# The player's settings and the shortcut it makes at start go to folders of
+# the run's own, never the user's.
+mkdir -p "$work/home" "$work/data"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+       XDG_RUNTIME_DIR="$work/runtime"
 unset QT_QPA_PLATFORM
 
 pcm="$work/out/audiodump.wav"
@@ -113,6 +133,8 @@ cases="qt_window sonette_null sonette_pcm mpv_client"
 if command -v mpv >/dev/null; then
     cases="$cases mpv_command"
 fi
+# SONETTE_BENCH_CASES="sonette_null qt_window" runs only the cases named.
+cases=${SONETTE_BENCH_CASES:-$cases}
 
 # One warm-up run of each fills the page cache; then the cases take turns,
 # so that a change in the machine's load falls on all of them alike.

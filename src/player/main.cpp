@@ -153,6 +153,11 @@ int main(int argc, char** argv)
         return status;
     }
 
+    // Reading the icon loads Qt's image format plugins. It comes before
+    // libmpv starts loading: the dynamic loader takes one load at a time, and
+    // a plugin load behind libmpv's waits about 50 ms for it.
+    QApplication::setWindowIcon(player_icon());
+
     // libmpv loads on its own thread while the windows are built.
     MpvPlayback playback(MpvPlaybackOptions::from_environment());
 
@@ -162,7 +167,6 @@ int main(int argc, char** argv)
     QProcessLauncher launcher;
     QtWindowEffects effects;
     PlayerWindows windows(effects);
-    QApplication::setWindowIcon(player_icon());
     QtTrayIcon tray(QApplication::windowIcon());
 
     const ProgramLayout layout = running_program_layout(QCoreApplication::applicationDirPath());
