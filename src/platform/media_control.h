@@ -36,6 +36,9 @@ public:
     virtual double volume() const = 0;
     // What the current entry's file says of itself; empty until it opened.
     virtual ClipTags current_tags() const = 0;
+    // A local image file of the current entry's embedded cover; empty when
+    // it has none.
+    virtual QString current_cover() const = 0;
     // The kinds of file open_file() takes.
     virtual QStringList media_types() const = 0;
     // -1 when no entry is current.

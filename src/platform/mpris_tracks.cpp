@@ -157,6 +157,9 @@ QVariantMap metadata(const MediaControl& control, const TrackIds& ids, int posit
         metadata.insert(QStringLiteral("xesam:artist"), QStringList{tags.artist});
     if (!tags.album.isEmpty())
         metadata.insert(QStringLiteral("xesam:album"), tags.album);
+    if (const QString cover = control.current_cover(); !cover.isEmpty())
+        metadata.insert(QStringLiteral("mpris:artUrl"),
+                        QUrl::fromLocalFile(cover).toString(QUrl::FullyEncoded));
     return metadata;
 }
 

@@ -67,7 +67,7 @@ private:
 
 // mpris:trackid, xesam:url and xesam:title of the entry at `position`, and
 // for the current entry what its file says (mpris:length, xesam:artist,
-// xesam:album); only the "no track" id when the position is outside the list.
+// xesam:album, mpris:artUrl); only the "no track" id when the position is outside the list.
 QVariantMap metadata(const MediaControl& control, const TrackIds& ids, int position);
 
 } // namespace sonette::mpris

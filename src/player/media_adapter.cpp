@@ -1,5 +1,6 @@
 #include "player/media_adapter.h"
 
+#include "player/cover_art.h"
 #include "player/media_files.h"
 #include "player/player.h"
 #include "player/playlist_model.h"
@@ -9,8 +10,12 @@
 namespace sonette {
 
 MediaAdapter::MediaAdapter(Player& player, const PlaylistModel& model, PlaybackComponent& playback,
-                           Hooks hooks)
-    : m_player(player), m_model(model), m_playback(playback), m_hooks(std::move(hooks))
+                           Hooks hooks, QString cover_cache_dir)
+    : m_player(player),
+      m_model(model),
+      m_playback(playback),
+      m_hooks(std::move(hooks)),
+      m_cover_cache_dir(std::move(cover_cache_dir))
 {
 }
 
@@ -50,6 +55,16 @@ qint64 MediaAdapter::position_us() const { return is_stopped() ? 0 : m_playback.
 double MediaAdapter::volume() const { return m_playback.volume(); }
 
 ClipTags MediaAdapter::current_tags() const { return is_stopped() ? ClipTags{} : m_playback.tags(); }
+
+QString MediaAdapter::current_cover() const
+{
+    const QString path = is_stopped() ? QString() : entry_path(current_entry());
+    if (path != m_cover_of) {
+        m_cover_of = path;
+        m_cover = path.isEmpty() ? QString() : cached_cover(path, m_cover_cache_dir);
+    }
+    return m_cover;
+}
 
 QStringList MediaAdapter::media_types() const { return media_mime_types(); }
 

@@ -21,8 +21,9 @@ public:
         std::function<void(const QStringList& paths)> play_files;
     };
 
+    // Covers are kept in `cover_cache_dir` (made when first needed).
     MediaAdapter(Player& player, const PlaylistModel& model, PlaybackComponent& playback,
-                 Hooks hooks);
+                 Hooks hooks, QString cover_cache_dir);
 
     void play_pause() override;
     void next() override;
@@ -40,6 +41,8 @@ public:
     qint64 position_us() const override;
     double volume() const override;
     ClipTags current_tags() const override;
+    // Read from the file once per entry that becomes current.
+    QString current_cover() const override;
     QStringList media_types() const override;
     int current_entry() const override;
     int entry_count() const override;
@@ -54,6 +57,9 @@ private:
     const PlaylistModel& m_model;
     PlaybackComponent& m_playback;
     Hooks m_hooks;
+    QString m_cover_cache_dir;
+    mutable QString m_cover_of; // the entry path m_cover belongs to
+    mutable QString m_cover;
 };
 
 } // namespace sonette

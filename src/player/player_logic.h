@@ -25,6 +25,7 @@
 #include "shared/program_layout.h"
 #include "shared/window_requests.h"
 
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -60,7 +61,8 @@ struct PlayerLogic {
           controller(player, session, behaviour, services.launcher, services.messages, layout.programs()),
           media(player, model, services.playback,
                 {[this] { controller.quit(); },
-                 [this](const QStringList& files) { open({{}, files}); }}),
+                 [this](const QStringList& files) { open({{}, files}); }},
+                cover_cache_dir()),
           missing_list(services.windows, session),
           commands(model, player),
           playlist(model, commands, behaviour, services.windows),
@@ -134,6 +136,13 @@ struct PlayerLogic {
     CompactControl compact;
 
 private:
+    // Covers of music files are kept in the user's cache folder.
+    static QString cover_cache_dir()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
+               + QStringLiteral("/Sonette/covers");
+    }
+
     void play_files(const QStringList& files)
     {
         session.play_temporary_list([this, files] { loader.load_files(files); });

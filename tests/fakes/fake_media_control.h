@@ -46,6 +46,7 @@ public:
     qint64 position_us() const override { return position; }
     double volume() const override { return volume_level; }
     ClipTags current_tags() const override { return tags; }
+    QString current_cover() const override { return cover; }
     QStringList media_types() const override { return {QStringLiteral("audio/mpeg")}; }
     int current_entry() const override { return current; }
     int entry_count() const override { return int(paths.size()); }
@@ -70,6 +71,7 @@ public:
     qint64 position = 0;
     double volume_level = 1.0;
     ClipTags tags;
+    QString cover;
     QStringList openable; // paths open_file() takes
     QStringList opened;
     QList<qint64> seeks;

@@ -433,6 +433,11 @@ TEST_F(MprisServiceTest, MetadataDescribesTheCurrentEntry)
     EXPECT_EQ(unwrap<QStringList>(metadata.value(QStringLiteral("xesam:artist"))),
               QStringList{QStringLiteral("王菲")});
     EXPECT_EQ(metadata.value(QStringLiteral("xesam:album")), QStringLiteral("Album"));
+    EXPECT_FALSE(metadata.contains(QStringLiteral("mpris:artUrl")));
+    control.cover = QStringLiteral("/cache/封面 1.png");
+    metadata = unwrap<QVariantMap>(get(kPlayer, QStringLiteral("Metadata")));
+    EXPECT_EQ(metadata.value(QStringLiteral("mpris:artUrl")).toString(),
+              QStringLiteral("file:///cache/%E5%B0%81%E9%9D%A2%201.png"));
     EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(),
               QStringLiteral("两只老虎 #2.wma"));
 
