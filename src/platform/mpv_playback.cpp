@@ -308,6 +308,7 @@ void MpvPlayback::set_clip(const QString& full_path)
 void MpvPlayback::play()
 {
     m_paused = false;
+    m_seek_target.reset();
     apply_pause();
 }
 
@@ -485,8 +486,11 @@ void MpvPlayback::handle_event(const mpv_event& event)
             m_listener->clip_opened();
         return;
     case MPV_EVENT_PLAYBACK_RESTART:
-        // A seek asked for has been carried out: the clock is right again.
-        m_seek_target.reset();
+        // A seek asked for has been carried out: the clock is right again
+        // once sound flows. While paused it would read the time less what
+        // the output has buffered, so it stays at the time asked for.
+        if (!m_paused)
+            m_seek_target.reset();
         return;
     case MPV_EVENT_END_FILE:
         handle_end_file(event);

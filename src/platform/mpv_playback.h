@@ -121,7 +121,8 @@ private:
     // The clip set last has opened (FILE_LOADED) and not ended since.
     bool m_clip_open = false;
     ClipTags m_tags;
-    // The time a seek asked for, until libmpv reports playback restarted.
+    // The time a seek asked for, until libmpv reports playback restarted
+    // while sounding, or play() is called.
     std::optional<qint64> m_seek_target;
     // The clip waiting for the engine, absolute path.
     std::optional<QString> m_pending_clip;

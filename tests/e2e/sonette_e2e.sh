@@ -144,6 +144,7 @@ start_desktop() {
     export HOME=$work/home
     export XDG_CONFIG_HOME=$work/config
     export XDG_DATA_HOME=$work/data
+    export XDG_CACHE_HOME=$work/cache
     export XDG_RUNTIME_DIR=$work/runtime
     export QT_QPA_PLATFORM=xcb
     export SONETTE_AUDIO_OUTPUT=null
@@ -1369,6 +1370,162 @@ scenario_pulse_output() {
     wait_for 10 "the next tone after play" title_differs "$held"
 }
 
+# --help, --version and an unknown option answer without a display and
+# start no player; a media file on the command line plays as a temporary
+# list and leaves LastList alone; later starts hand their files, a list name
+# or nothing (the strip back from the tray) to the running player and exit,
+# leaving one strip.
+scenario_command_line() {
+    make_tones "$work/tones" "$program_dir/Demo.lst" 30
+    make_tones "$work/other" "$program_dir/Other set.lst" 30
+    mkdir -p "$XDG_CONFIG_HOME/Sonette"
+    printf '[Main]\nLastList=Demo.lst\n' >"$ini"
+
+    step "options"
+    local out status
+    out=$(env -u DISPLAY "$program_dir/Sonette" --help 2>&1) || fail "--help exited with $?: $out"
+    grep -q -- '--version' <<<"$out" || fail "--help printed: $out"
+    out=$(env -u DISPLAY "$program_dir/Sonette" --version 2>&1) || fail "--version exited with $?"
+    grep -Eqx 'Sonette 3\.0(\.[0-9]+)*' <<<"$out" || fail "--version printed: $out"
+    env -u DISPLAY "$program_dir/Sonette" --no-such-option >"$work/refused.out" 2>&1
+    status=$?
+    [ $status -ne 0 ] || fail "an unknown option was accepted"
+    grep -q 'no-such-option' "$work/refused.out" || fail "the refusal says: $(cat "$work/refused.out")"
+    playerctl_ready && fail "an option started a player"
+    expect 1 Demo.lst ini_value LastList
+
+    step "a media file on the command line"
+    start_player "$work/tones/$tone2.wav"
+    expect 10 "$tone2" title
+    expect 5 "$tone2" joined_track_titles
+    expect 5 Playing pc status
+
+    step "a second start hands its files over and exits"
+    second_start "$work/tones/$tone3.wav" "$work/tones/$tone1.wav"
+    expect 10 "$tone3|$tone1" joined_track_titles
+    expect 5 "$tone3" title
+    expect 5 "file://$work/tones/$(uri_name "$tone3").wav" url
+    expect 5 1 strip_count
+
+    step "a second start with a list name changes to that list"
+    second_start Other set.lst
+    expect 10 "file://$work/other/$(uri_name "$tone1").wav" url
+    wait_for 10 "LastList to be the handed list" ini_has LastList "Other set.lst"
+
+    step "a second start with nothing brings the strip back from the tray"
+    focus_strip
+    key m
+    wait_for 5 "the strip to hide" strip_hidden
+    second_start
+    wait_for 5 "the strip to come back" strip_shown
+    wait_for 5 "the icon to leave the tray" tray_icon_gone
+    expect 5 1 strip_count
+    focus_strip
+    key x
+    expect_clean_exit
+    expect 5 "Other set.lst" ini_value LastList
+}
+
+# second_start [arguments...]: a later start, which must end at once with
+# status 0 after handing over.
+second_start() {
+    timeout 15 "$program_dir/Sonette" "$@" >"$work/second.out" 2>&1
+    local status=$?
+    [ $status -eq 0 ] || {
+        show_file "second start" "$work/second.out"
+        fail "the second start ended with status $status"
+    }
+}
+
+strip_count() {
+    xdotool search --onlyvisible --name '^Sonette$' 2>/dev/null | while read -r id; do
+        xdotool getwindowgeometry --shell "$id" 2>/dev/null | grep -q '^WIDTH=103$' && echo "$id"
+    done | wc -l
+}
+
+# The clock, seeking, the volume, the file's tags and cover, OpenUri and the
+# stopped state, as playerctl reads and drives them.
+scenario_media_interface() {
+    make_tones "$work/tones" "$program_dir/Demo.lst" 30
+    local song="$work/music/Tagged song.mp3"
+    make_tagged_song "$song"
+    step "a tagged song with a cover"
+    start_player "$song"
+    expect 10 "Tagged song" title
+    expect 5 "Test Artist" pc metadata artist
+    expect 5 "测试专辑" pc metadata album
+    wait_for 5 "the length of about 40 s" metadata_between mpris:length 39500000 40500000
+    local art
+    art=$(pc metadata mpris:artUrl)
+    case $art in file://"$XDG_CACHE_HOME"/*) ;; *) fail "the cover is at '$art'" ;; esac
+    cmp -s "${art#file://}" "$work/music/cover.png" || fail "the cached cover differs from the embedded one"
+
+    step "position and seeking"
+    wait_for 5 "the clock to run" position_between 0.3 10
+    pc position 20
+    wait_for 5 "the position set to 20 s" position_between 20 23
+    pc position 5-
+    wait_for 5 "the seek back by 5 s" position_between 15 18.5
+    pc pause
+    expect 5 Paused pc status
+    pc position 30
+    sleep 0.5
+    position_between 30 30.2 || fail "a seek while paused did not hold: $(pc position)"
+    pc play
+    pc position 15+ # past the end: the next entry, as Next does
+    expect 5 "Tagged song" title # the only entry wraps to itself
+    wait_for 5 "the clock back at the start" position_between 0 3
+
+    step "volume"
+    pc volume 0.4
+    wait_for 5 "the volume 0.4" volume_is 0.4
+    pc volume 1.5
+    wait_for 5 "the volume kept at 1" volume_is 1
+
+    step "OpenUri"
+    pc open "file://$work/tones/$(uri_name "$tone2").wav"
+    expect 10 "$tone2" title
+    expect 5 "$tone2" joined_track_titles
+    dbus-send --session --print-reply --dest=org.mpris.MediaPlayer2.Sonette /org/mpris/MediaPlayer2 \
+        org.mpris.MediaPlayer2.Player.OpenUri string:"file://$program_dir/Demo.lst" \
+        >"$work/open.out" 2>&1 && fail "OpenUri took a list file"
+    expect 5 "$tone2" title
+
+    step "Stopped after every entry failed"
+    printf '%s\r\n' "$work/gone/a.mp3" "$work/gone/b.mp3" >"$program_dir/Gone.lst"
+    second_start Gone.lst
+    expect 10 Stopped pc status
+    wait_for 5 "no clock while stopped" position_between 0 0
+    mpris_quit
+    expect_clean_exit
+}
+
+# make_tagged_song <path>: 40 s of tone with artist, album and a front cover.
+make_tagged_song() {
+    local folder
+    folder=$(dirname "$1")
+    mkdir -p "$folder"
+    ffmpeg -loglevel error -y -f lavfi -i color=c=red:s=16x16 -frames:v 1 "$folder/cover.png" &&
+        ffmpeg -loglevel error -y -f lavfi -i sine=f=440:d=40 -i "$folder/cover.png" \
+            -map 0:a -map 1:v -c:a libmp3lame -c:v copy -id3v2_version 3 \
+            -metadata artist="Test Artist" -metadata album="测试专辑" \
+            -metadata:s:v comment="Cover (front)" "$1" 2>"$work/ffmpeg.err" ||
+        fail "ffmpeg could not make $1: $(cat "$work/ffmpeg.err")"
+}
+
+# position_between <low> <high>: playerctl's position in seconds.
+position_between() {
+    pc position 2>/dev/null | awk -v lo="$1" -v hi="$2" '{ exit !($1 >= lo && $1 <= hi) }'
+}
+
+metadata_between() {
+    pc metadata "$1" 2>/dev/null | awk -v lo="$2" -v hi="$3" '{ exit !($1 >= lo && $1 <= hi) }'
+}
+
+volume_is() {
+    pc volume 2>/dev/null | awk -v want="$1" '{ exit !($1 > want - 0.001 && $1 < want + 0.001) }'
+}
+
 start_desktop
 case $scenario in installed | deb) ;; *) install_player ;; esac
 case $scenario in
@@ -1388,6 +1545,8 @@ installed) scenario_installed ;;
 deb) scenario_deb ;;
 compact) scenario_compact ;;
 pulse_output) scenario_pulse_output ;;
+command_line) scenario_command_line ;;
+media_interface) scenario_media_interface ;;
 *) fail "unknown scenario $scenario" ;;
 esac
 log "passed in $((SECONDS - started_s))s"
