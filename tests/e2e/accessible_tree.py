@@ -7,6 +7,8 @@ accessible_tree.py tree <application> <window>
     in that order and joined by commas.
 accessible_tree.py press <application> <window> <control name>
     runs the first action of the named control (its press).
+accessible_tree.py focused <application> <window>
+    prints the name of the control that has the keyboard focus.
 
 Exits 1 when the application, the window or the control is not there (yet),
 so that a caller can retry.
@@ -60,6 +62,12 @@ def main(argv):
         for node in controls(top):
             print(line(node))
         return 0
+    if command == "focused":
+        for node in controls(top):
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                print(node.name)
+                return 0
+        return 1
     if command == "press" and len(argv) == 5:
         for node in controls(top):
             if node.name == argv[4]:

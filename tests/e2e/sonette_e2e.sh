@@ -1282,10 +1282,35 @@ scenario_accessible() {
     step "pressing 下一首 as a screen reader does"
     accessible press Sonette Sonette 下一首 || fail "no button 下一首 to press"
     expect 10 "$tone2" title
+
+    step "Tab onto 下一首 and Space, on to 上一首 and Enter"
     focus_strip
+    tab_to 下一首
+    xdotool key --clearmodifiers space
+    expect 10 "$tone3" title
+    tab_to 上一首
+    xdotool key --clearmodifiers Return
+    expect 10 "$tone2" title
     key x
     expect_clean_exit
 }
+
+focused_control() { accessible focused Sonette Sonette; }
+
+# tab_to <name>: Tab until the screen reader says the control has the focus;
+# the strip has eight stops.
+tab_to() {
+    local tabs=0 before
+    until [ "$(focused_control)" = "$1" ]; do
+        [ $tabs -lt 8 ] || fail "Tab never reached $1 (the focus is on '$(focused_control)')"
+        before=$(focused_control)
+        xdotool key --clearmodifiers Tab
+        wait_for 5 "the focus to leave '$before'" focus_moved_from "$before"
+        tabs=$((tabs + 1))
+    done
+}
+
+focus_moved_from() { [ "$(focused_control)" != "$1" ]; }
 
 # strip_lines <extra state of the repeat button>
 strip_lines() {
