@@ -5,7 +5,11 @@
 // compact window's logic. Run it on the platform the program uses (xcb under
 // Xvfb, with a compositor to make the opacity real).
 #include "fake_playback.h"
+#include "fake_settings_store.h"
+#include "fake_tray_icon.h"
 #include "player/compact_control.h"
+#include "player/playlist_controller.h"
+#include "player/window_behaviour.h"
 #include "platform/qt_window_effects.h"
 #include "shared/window_requests.h"
 
@@ -68,7 +72,11 @@ struct Rig {
     PlaylistModel model;
     Player player{playback, model};
     ListCommands commands{model, player};
-    CompactControl compact{model, commands, effects, windows, {}};
+    FakeSettingsStore settings;
+    FakeTrayIcon tray;
+    WindowBehaviour behaviour{settings, effects, windows, tray, model};
+    PlaylistController playlist{model, commands, behaviour, windows};
+    CompactControl compact{model, commands, effects, windows, behaviour, playlist};
 };
 
 // The fade as the tick runs it: 256 steps, hide, opacity back to 255.
@@ -98,9 +106,9 @@ void BM_PlainHide(benchmark::State& state)
 }
 BENCHMARK(BM_PlainHide)->Unit(benchmark::kMicrosecond);
 
-// CPU of the process over 3 s of its event loop once the window has faded
-// (arg 1), against the event loop with no compact window logic (arg 0);
-// `ticks` counts the compact window's ticks meanwhile.
+// CPU of the process over 3 s of its event loop, from half a second after
+// the window has faded (arg 1), against the event loop with no compact
+// window logic (arg 0); `ticks` counts the compact window's ticks meanwhile.
 void BM_IdleAfterFade(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -113,6 +121,10 @@ void BM_IdleAfterFade(benchmark::State& state)
             rig->compact.tick();
             QObject::connect(&rig->compact, &CompactControl::list_scrolled_to, [&ticks] { ++ticks; });
         }
+        // What the fade itself left to handle (the window system's replies to
+        // its requests) is not part of the idle cost.
+        QTimer::singleShot(500, [] { QApplication::exit(0); });
+        QApplication::exec();
         QElapsedTimer wall;
         wall.start();
         const double cpu_before = process_cpu_ms();
