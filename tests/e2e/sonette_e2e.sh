@@ -1117,7 +1117,11 @@ scenario_compact() {
     xmessage -geometry +100+300 "another window" >/dev/null 2>&1 &
     local other_pid=$!
     wait_for 10 "the other window" window_shown '^xmessage$'
-    activate "$(named_window '^xmessage$')" "the other window"
+    # The user clicks into the other window (on its text, not its button).
+    local other
+    other=$(named_window '^xmessage$')
+    xdotool mousemove --window "$other" 20 8 click 1
+    wait_for 5 "the other window to take the focus" window_has_focus "$other"
     local activated_at=$EPOCHREALTIME
     hidden_within 2.5 "$activated_at"
     kill "$other_pid" 2>/dev/null
