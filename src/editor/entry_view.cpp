@@ -45,6 +45,12 @@ void EntryView::setModel(QAbstractItemModel* model)
             [this](const QModelIndex& current) { emit focus_moved(current.isValid() ? current.row() : -1); });
 }
 
+void EntryView::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                            const QList<int>& roles)
+{
+    QAbstractItemView::dataChanged(top_left, bottom_right, roles);
+}
+
 void EntryView::show_focus(int row)
 {
     if (!model())
@@ -54,7 +60,9 @@ void EntryView::show_focus(int row)
         return;
     const QSignalBlocker blocker(selectionModel());
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-    if (index.isValid())
+    // A hidden view (the other tab) would lay out every row again to find
+    // the place; it follows the shown one's first row when it is shown.
+    if (index.isValid() && isVisible())
         scrollTo(index);
     viewport()->update();
 }

@@ -18,6 +18,11 @@ public:
     int focus_row() const;
     void keyboardSearch(const QString&) override {}
     void setModel(QAbstractItemModel* model) override;
+    // A change of a row's text or flag only repaints it. (QListView lays out
+    // every row again on any change, 2 ms a change at 100,000 rows; rows of
+    // uniform size never move when their data changes.)
+    void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                     const QList<int>& roles = QList<int>()) override;
 
 signals:
     void toggled(int row);
