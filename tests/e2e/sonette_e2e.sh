@@ -1268,7 +1268,9 @@ strip_tree() { accessible tree Sonette Sonette; }
 # The strip as a screen reader reads it: eight buttons named by what they
 # do, the play button and single-track repeat with their states (Qt's bridge
 # here shows "checked" and no "checkable"); a press through the
-# accessibility interface acts as a click.
+# accessibility interface acts as a click; the playlist window is a list of
+# the entries with the playing one selected; Tab, Space and Enter on the
+# strip.
 scenario_accessible() {
     make_tones "$work/tones" "$program_dir/Demo.lst" 30
     start_accessibility_bus
@@ -1278,6 +1280,7 @@ scenario_accessible() {
     expect 10 "$tone1" title
     expect 15 "$(strip_lines "")" strip_tree
 
+    expect 5 "$(playlist_lines 1)" accessible tree Sonette 播放列表
     step "single-track repeat on: the button is checked"
     focus_strip
     key r
@@ -1286,6 +1289,7 @@ scenario_accessible() {
     step "pressing 下一首 as a screen reader does"
     accessible press Sonette Sonette 下一首 || fail "no button 下一首 to press"
     expect 10 "$tone2" title
+    expect 5 "$(playlist_lines 2)" accessible tree Sonette 播放列表
 
     step "Tab onto 下一首 and Space, on to 上一首 and Enter"
     focus_strip
@@ -1297,6 +1301,18 @@ scenario_accessible() {
     expect 10 "$tone2" title
     key x
     expect_clean_exit
+}
+
+# playlist_lines <selected tone>: the playlist window of the three tones.
+playlist_lines() {
+    local i tone selected
+    echo "list|播放列表|focusable"
+    for i in 1 2 3; do
+        tone=tone$i
+        selected=""
+        [ "$i" = "$1" ] && selected=",selected"
+        echo "list item|${!tone}|focusable$selected"
+    done
 }
 
 focused_control() { accessible focused Sonette Sonette; }
