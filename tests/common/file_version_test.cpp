@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -139,6 +141,100 @@ TEST_F(FileVersionTest, TruncatedFilesAreSafe)
             const QString path = copy_with(source, "cut.bin", [&](QByteArray& bytes) { bytes = whole.left(size); });
             EXPECT_THAT(version_of(path), ::testing::AnyOf("not reachable", "3.0.0.265", "3.0.0.49"))
                 << source.toStdString() << " cut at " << size;
+        }
+    }
+}
+
+// Bytes this process has read through read() and pread() so far.
+std::uint64_t bytes_read_so_far()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toULongLong();
+    }
+    return 0;
+}
+
+void put_le(QByteArray& bytes, qsizetype at, std::uint64_t value, int width)
+{
+    for (int i = 0; i < width; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xff);
+}
+
+// A 64-bit little-endian ELF file of `block_size` bytes of notes at 4096 and
+// one note section header per offset in `note_offsets` (each covering
+// block_size bytes from there, cut at the block's end), then one header for a
+// real package note after the block.
+QByteArray elf_with_note_headers(const std::vector<std::uint64_t>& note_offsets, std::uint64_t block_size)
+{
+    const std::uint64_t block_at = 4096;
+    const std::uint64_t note_at = block_at + block_size;
+    const QByteArray json = R"({"version":"7.8.9"})";
+    QByteArray note(12, 0);
+    put_le(note, 0, 4, 4);
+    put_le(note, 4, std::uint64_t(json.size() + 1), 4);
+    put_le(note, 8, 0xcafe1a7e, 4);
+    note += QByteArray("FDO\0", 4) + json + QByteArray(4 - json.size() % 4, 0);
+    const std::uint64_t table_at = note_at + std::uint64_t(note.size());
+    const std::size_t count = note_offsets.size() + 1;
+
+    QByteArray bytes(qsizetype(table_at + 64 * count), 0);
+    bytes.replace(0, 6, QByteArray("\x7f" "ELF\x02\x01", 6));
+    put_le(bytes, 0x28, table_at, 8);
+    put_le(bytes, 0x3A, 64, 2);
+    put_le(bytes, 0x3C, count, 2);
+    bytes.replace(qsizetype(note_at), note.size(), note);
+    const auto header = [&](std::size_t i, std::uint64_t offset, std::uint64_t size) {
+        const qsizetype at = qsizetype(table_at + 64 * i);
+        put_le(bytes, at + 4, 7, 4); // a note section
+        put_le(bytes, at + 0x18, offset, 8);
+        put_le(bytes, at + 0x20, size, 8);
+        put_le(bytes, at + 0x30, 4, 8);
+    };
+    for (std::size_t i = 0; i < note_offsets.size(); ++i)
+        header(i, block_at + note_offsets[i], block_size - note_offsets[i]);
+    header(note_offsets.size(), note_at, std::uint64_t(note.size()));
+    return bytes;
+}
+
+// Catches the six-minute hang: thousands of note headers pointing at one
+// large block made the reader read and walk it once per header. Whatever the
+// headers say, all reads together stay within about twice the file's size,
+// and headers that repeat a block do not hide a real note behind them.
+TEST_F(FileVersionTest, WorkIsBoundedByTheFileSize)
+{
+    constexpr std::uint64_t kBlock = 4u << 20;
+    struct Case {
+        const char* name;
+        std::vector<std::uint64_t> offsets;
+        std::optional<std::string> version;
+    };
+    const Case cases[] = {
+        { "one block, many headers", std::vector<std::uint64_t>(500, 0), "7.8.9.0" },
+        // Each header a little further in: no two name the same bytes.
+        { "shifted headers", [] {
+              std::vector<std::uint64_t> offsets;
+              for (std::uint64_t i = 0; i < 500; ++i)
+                  offsets.push_back(i * 12);
+              return offsets;
+          }(), std::nullopt },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = copy_with(QStringLiteral("/dev/null"), "notes.elf", [&](QByteArray& bytes) {
+            bytes = elf_with_note_headers(c.offsets, kBlock);
+        });
+        const std::uint64_t file_size = std::uint64_t(QFileInfo(path).size());
+        const std::uint64_t before = bytes_read_so_far();
+        const std::optional<FileVersion> version = sncommon::read_file_version(path.toStdString());
+        const std::uint64_t read = bytes_read_so_far() - before;
+        EXPECT_LE(read, 2 * file_size + 64 * 1024) << "of a file of " << file_size;
+        if (c.version) {
+            ASSERT_TRUE(version.has_value());
+            EXPECT_EQ(sncommon::format_file_version(*version) + "", *c.version);
         }
     }
 }
