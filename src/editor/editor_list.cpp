@@ -27,7 +27,11 @@ void EditorList::load(QByteArrayView bytes)
     // 0x30), so the fields are found in the bytes and decoded one by one;
     // the file names are taken from the decoded text, where a trail byte
     // 0x5C is no longer a backslash.
-    const bool may_lose_bytes = m_encoding == TextEncoding::Cp936;
+    // A bad byte of a UTF-8 list (after a byte-order mark) decodes to U+FFFD:
+    // such fields, too, keep their bytes for the save.
+    const TextEncoding field_encoding =
+        m_encoding == TextEncoding::Utf8WithBom ? TextEncoding::Utf8 : m_encoding;
+    const bool may_lose_bytes = field_encoding == TextEncoding::Cp936 || !bytes.isValidUtf8();
     // One entry a line, as a rule (commas can make more).
     m_entries.reserve(size_t(bytes.count('\n')) + 1);
     Utf8FieldReader reader(bytes);
@@ -35,7 +39,7 @@ void EditorList::load(QByteArrayView bytes)
         const QByteArrayView field = reader.next_field();
         EditorEntry entry;
         entry.path = decode_as(field, m_encoding);
-        if (may_lose_bytes && encode_text(entry.path, m_encoding) != field)
+        if (may_lose_bytes && encode_text(entry.path, field_encoding) != field)
             entry.raw = field.toByteArray();
         m_entries.push_back(std::move(entry));
     }

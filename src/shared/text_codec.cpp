@@ -26,7 +26,8 @@ bool starts_with_utf8_bom(QByteArrayView bytes)
 }
 
 // The byte-order mark has been dealt with by then: a (second) one left at the
-// start is text, which QString::fromUtf8 would drop.
+// start is text, which QString::fromUtf8 would drop. Each byte that is not
+// valid UTF-8 gives one U+FFFD.
 QString decode_valid_utf8(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
@@ -124,9 +125,10 @@ QByteArray encode_gb18030(const QString& text)
 
 TextEncoding detect_encoding(QByteArrayView bytes)
 {
+    // Only UTF-8 is written with its byte-order mark: a bad byte after one is
+    // a damaged UTF-8 text, not code page 936 (which would garble every line).
     if (starts_with_utf8_bom(bytes))
-        return bytes.sliced(utf8_bom_size).isValidUtf8() ? TextEncoding::Utf8WithBom
-                                                         : TextEncoding::Cp936;
+        return TextEncoding::Utf8WithBom;
     return bytes.isValidUtf8() ? TextEncoding::Utf8 : TextEncoding::Cp936;
 }
 

@@ -1,5 +1,5 @@
-// Text files of the programs: UTF-8 when the bytes are valid UTF-8, otherwise
-// code page 936.
+// Text files of the programs: UTF-8 when they begin with its byte-order mark
+// or the bytes are valid UTF-8, otherwise code page 936.
 #pragma once
 
 #include <QByteArray>
@@ -10,7 +10,7 @@ namespace sonette {
 
 enum class TextEncoding {
     Utf8,        // valid UTF-8, no byte-order mark
-    Utf8WithBom, // valid UTF-8 after a leading byte-order mark, which is dropped
+    Utf8WithBom, // a leading byte-order mark, which is dropped; the rest is UTF-8
     Cp936,       // anything else, decoded as GB18030 (a superset of code page 936)
 };
 
@@ -18,8 +18,9 @@ enum class TextEncoding {
 inline constexpr qsizetype utf8_bom_size = 3;
 
 // The encoding decode_text decodes the bytes with, found without decoding
-// them: Utf8 or Utf8WithBom when the bytes (after a leading byte-order mark)
-// are valid UTF-8, otherwise Cp936.
+// them: Utf8WithBom when they begin with a byte-order mark (bytes that are not
+// valid UTF-8 after it decode to U+FFFD each), Utf8 when they are valid UTF-8,
+// otherwise Cp936.
 TextEncoding detect_encoding(QByteArrayView bytes);
 
 struct DecodedText {

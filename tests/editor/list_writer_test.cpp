@@ -43,6 +43,8 @@ TEST(ListFileContent, PlainLoadAndSave)
          "D:\\\xD2\xF4\xC0\xD6\\\xD5\x5C.mp3\r\n"},
         {"byte-order mark kept", "\xEF\xBB\xBF/m/\xE9\x9F\xB3.mp3\r\n", "\xEF\xBB\xBF/m/\xE9\x9F\xB3.mp3\r\n"},
         {"invalid code page 936 bytes kept", "/m/\xD2\xF4\x80\xFF.mp3\r\n", "/m/\xD2\xF4\x80\xFF.mp3\r\n"},
+        {"bad byte after a byte-order mark kept", "\xEF\xBB\xBF/m/a\xFF.mp3\r\n/m/\xE9\x9F\xB3.mp3\r\n",
+         "\xEF\xBB\xBF/m/a\xFF.mp3\r\n/m/\xE9\x9F\xB3.mp3\r\n"},
         {"empty file", "", ""},
     };
     for (const RoundTripCase& c : cases) {

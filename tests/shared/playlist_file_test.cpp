@@ -101,6 +101,19 @@ TEST(ParsePlaylistTest, Utf8AndCp936ReadAlike)
 }
 
 // The encoding is kept so that a list can be written back as it was read.
+// Catches a UTF-8 list with a byte-order mark and one bad byte read as code
+// page 936 with the mark kept: every entry but the bad one is right, and
+// the bad byte becomes U+FFFD in its own entry only.
+TEST(ParsePlaylistTest, ByteOrderMarkMeansUtf8EvenWithABadByte)
+{
+    const QByteArray bytes = bytes_of("\xEF\xBB\xBF/music/first.mp3\r\n/music/b\xFF" "d.mp3\r\n") +
+                             u"/音乐/歌.mp3\r\n"_qs.toUtf8();
+    const PlaylistEntries entries = parse_playlist(bytes, u"/p", PathStyle::Posix);
+    EXPECT_EQ(entries.encoding, TextEncoding::Utf8WithBom);
+    EXPECT_EQ(to_list(entries.paths),
+              QStringList({u"/music/first.mp3"_qs, u"/music/b\uFFFDd.mp3"_qs, u"/音乐/歌.mp3"_qs}));
+}
+
 TEST(ParsePlaylistTest, ReportsTheEncoding)
 {
     EXPECT_EQ(parse_playlist(bytes_of("\xD6\xD0.mp3\r\n"), u"/p", PathStyle::Posix).encoding,

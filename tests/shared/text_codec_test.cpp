@@ -35,6 +35,12 @@ TEST(TextCodecTest, DecodesByTheBytes)
         {"byte-order mark alone", bytes_of("\xEF\xBB\xBF"), u""_qs, TextEncoding::Utf8WithBom},
         {"only the first byte-order mark is dropped", bytes_of("\xEF\xBB\xBF\xEF\xBB\xBF" "a"),
          u"\uFEFFa"_qs, TextEncoding::Utf8WithBom},
+        // The mark means UTF-8 even with a bad byte behind it, which alone
+        // becomes U+FFFD (not the whole text code page 936, the mark kept).
+        {"byte-order mark, then a bad byte", bytes_of("\xEF\xBB\xBF/a/\xFF/\xE6\xAD\x8C.mp3"),
+         u"/a/\uFFFD/歌.mp3"_qs, TextEncoding::Utf8WithBom},
+        {"byte-order mark, then GBK", bytes_of("\xEF\xBB\xBF\xD6\xD0\xCE\xC4"), u"\uFFFD\uFFFD\uFFFD\uFFFD"_qs,
+         TextEncoding::Utf8WithBom},
         {"GBK", bytes_of("D:\\\xD6\xD0\xCE\xC4\\\xB8\xE8.mp3"), u"D:\\中文\\歌.mp3"_qs,
          TextEncoding::Cp936},
         // 0x95 0x5C is one character; its trail byte is not a separator.
@@ -64,7 +70,6 @@ TEST(TextCodecTest, InvalidUtf8FallsBackToCp936)
         bytes_of("abc\xE4\xB8"),                // sequence cut off by the end
         bytes_of("\xC0\xAF"),                   // overlong form of "/"
         bytes_of("\xED\xA0\x80"),               // surrogate
-        bytes_of("\xEF\xBB\xBF\xD6\xD0\xCE\xC4"), // byte-order mark, then GBK
         bytes_of("\xE0\x80\xAF"),               // overlong three-byte form
         bytes_of("\xF0\x80\x80\xAF"),           // overlong four-byte form
         bytes_of("\xF4\x90\x80\x80"),           // above U+10FFFF
