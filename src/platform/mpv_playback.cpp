@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QPointer>
 
+#include <climits>
 #include <clocale>
 #include <cstring>
 #include <dlfcn.h>
@@ -213,16 +214,24 @@ QString tag_value(const mpv_node& map, const char* key)
 constexpr double kMicroseconds = 1e6;
 
 // A directory would be expanded into a playlist and a device or pipe could
-// block: only regular files are handed to libmpv.
-QString unplayable_reason(const QFileInfo& file)
+// block: only regular files are handed to libmpv. A path that does not begin
+// with "/" (such as "D:\\a\\one.wav" from a list written on Windows) names
+// no local file, and libmpv would take it relative to the working folder.
+QString unplayable_reason_of(const QString& path)
 {
+    if (!path.startsWith(u'/'))
+        return QStringLiteral("not a full local path: %1").arg(path);
+    // One UTF-16 unit gives at most three bytes of UTF-8.
+    if (path.size() * 3 >= PATH_MAX && QFile::encodeName(path).size() >= PATH_MAX)
+        return QStringLiteral("path longer than the system allows (%1 characters)").arg(path.size());
+    const QFileInfo file(path);
     if (file.isFile())
         return {};
     if (!file.exists())
-        return QStringLiteral("file not found: %1").arg(file.filePath());
+        return QStringLiteral("file not found: %1").arg(path);
     if (file.isDir())
-        return QStringLiteral("a folder, not a media file: %1").arg(file.filePath());
-    return QStringLiteral("not a regular file: %1").arg(file.filePath());
+        return QStringLiteral("a folder, not a media file: %1").arg(path);
+    return QStringLiteral("not a regular file: %1").arg(path);
 }
 
 } // namespace
@@ -285,24 +294,28 @@ void MpvPlayback::set_clip(const QString& full_path)
     m_clip_open = false;
     m_tags = {};
     m_seek_target.reset();
-    const QFileInfo file(full_path);
-    m_clip_path = file.absoluteFilePath();
-    if (const QString reason = unplayable_reason(file); !reason.isEmpty()) {
+    m_clip_path = full_path;
+    if (const QString reason = unplayable_reason_of(full_path); !reason.isEmpty()) {
         stop_sounding();
         fail_later(reason);
         return;
     }
     switch (m_engine) {
     case Engine::Loading:
-        m_pending_clip = file.absoluteFilePath();
+        m_pending_clip = full_path;
         return;
     case Engine::Failed:
         fail_later(m_engine_error);
         return;
     case Engine::Ready:
-        load_clip(file.absoluteFilePath());
+        load_clip(full_path);
         return;
     }
+}
+
+QString MpvPlayback::unplayable_reason(const QString& full_path) const
+{
+    return unplayable_reason_of(full_path);
 }
 
 void MpvPlayback::play()

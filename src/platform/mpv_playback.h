@@ -71,6 +71,7 @@ public:
     double volume() const override { return m_volume; }
     void set_volume(double volume) override;
     ClipTags tags() const override { return m_tags; }
+    QString unplayable_reason(const QString& full_path) const override;
 
 private:
     enum class Engine { Loading, Ready, Failed };

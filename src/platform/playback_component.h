@@ -60,6 +60,12 @@ public:
     virtual void set_volume(double volume) = 0;
     // Empty until the clip set last has opened.
     virtual ClipTags tags() const = 0;
+    // Why `full_path` cannot be played, when that is known without opening
+    // it: no full local path (a drive path of a list written on Windows),
+    // too long to name a file, missing, or not a regular file. Empty when it
+    // may play. A clip set with such a path fails as any other, and is
+    // never handed to the playback engine.
+    virtual QString unplayable_reason(const QString& full_path) const = 0;
 };
 
 } // namespace sonette

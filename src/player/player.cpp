@@ -62,26 +62,50 @@ void Player::set_list(PlaylistEntries entries)
 void Player::step_forward()
 {
     m_direction = Direction::Forward;
-    m_component.stop();
-    if (m_model.is_empty())
-        return;
-    int position = m_model.current() + 1;
-    if (position >= m_model.count())
-        position = 0;
-    m_model.set_current(position);
-    hand_over_current();
+    step();
 }
 
 void Player::step_backward()
 {
     m_direction = Direction::Backward;
+    step();
+}
+
+int Player::neighbour(int position) const
+{
+    // With no entry current (-1) a step backward lands on the last entry.
+    const int count = m_model.count();
+    if (m_direction == Direction::Forward)
+        return position + 1 >= count ? 0 : position + 1;
+    return position - 1 < 0 ? count - 1 : position - 1;
+}
+
+// Entries that are known unplayable without opening them (missing files,
+// drive paths) are passed over here in one loop: a list of a million of them
+// is one pass of stat calls, not a million turns of the event loop with a
+// change signal each. The last entry of a run that fails throughout is still
+// handed over, and its failure (which the component reports later) ends it.
+void Player::step()
+{
     m_component.stop();
     if (m_model.is_empty())
         return;
-    // With no entry current (-1) this also lands on the last entry.
-    int position = m_model.current() - 1;
-    if (position < 0)
-        position = m_model.count() - 1;
+    const int count = m_model.count();
+    int position = neighbour(m_model.current());
+    int passed_over = 0;
+    while (m_failures_in_a_row + 1 < count) {
+        const QString reason = m_component.unplayable_reason(m_model.path(position));
+        if (reason.isEmpty())
+            break;
+        if (passed_over < kLoggedFailures)
+            qCWarning(lc_playback).noquote() << "cannot play" << m_model.path(position) << "-" << reason;
+        ++passed_over;
+        ++m_failures_in_a_row;
+        position = neighbour(position);
+    }
+    if (passed_over > kLoggedFailures)
+        qCWarning(lc_playback).noquote() << "passed over" << passed_over - kLoggedFailures
+                                         << "more entries that cannot be played";
     m_model.set_current(position);
     hand_over_current();
 }

@@ -70,6 +70,8 @@ private:
 
     void step_forward();
     void step_backward();
+    void step();
+    int neighbour(int position) const;
     void hand_over_current();
     void apply_playing_state();
     void report_current();
@@ -88,6 +90,8 @@ private:
     // Why the audio output failed in the current run of failures, if it did.
     QString m_audio_output_failure;
     bool m_audio_output_failure_told = false;
+    // Passed-over entries logged one by one in a single step; the rest are counted.
+    static constexpr int kLoggedFailures = 20;
 };
 
 } // namespace sonette

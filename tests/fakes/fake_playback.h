@@ -16,7 +16,7 @@ public:
     {
         calls << QStringLiteral("102 ") + full_path;
         clip = full_path;
-        failure_pending = unplayable.contains(full_path);
+        failure_pending = unplayable.contains(full_path) || known_unplayable.contains(full_path);
         position = 0;
         clip_tags = {};
     }
@@ -40,6 +40,11 @@ public:
     double volume() const override { return level; }
     void set_volume(double volume) override { level = qBound(0.0, volume, 1.0); }
     ClipTags tags() const override { return clip_tags; }
+    QString unplayable_reason(const QString& full_path) const override
+    {
+        ++reasons_asked;
+        return known_unplayable.contains(full_path) ? QStringLiteral("file not found") : QString();
+    }
 
     void finish_clip() { m_listener->clip_ended(); }
     void fail_audio_output(const QString& reason = QStringLiteral("audio output initialization failed"))
@@ -69,6 +74,10 @@ public:
     QString clip;
     bool sounding = false;
     QSet<QString> unplayable; // clips that fail when set
+    // Clips known unplayable before they are set (a missing file): they fail
+    // when set, too.
+    QSet<QString> known_unplayable;
+    mutable int reasons_asked = 0;
     bool failure_pending = false;
     qint64 position = 0;
     double level = 1.0;

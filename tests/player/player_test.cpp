@@ -173,6 +173,35 @@ TEST_P(UnplayableTest, PassesOverInDirectionOfMove)
     EXPECT_EQ(player.is_playing(), c.playing);
 }
 
+// The same moves over entries the component knows to be unplayable before
+// opening them (missing files, drive paths): they are passed over without
+// being handed to it, so the move lands on the same entry at once; only the
+// last entry of a run that fails throughout is set, to fail and end it.
+TEST_P(UnplayableTest, KnownUnplayableArePassedOverWithoutTheComponent)
+{
+    const UnplayableCase& c = GetParam();
+    FakePlayback playback;
+    PlaylistModel model;
+    Player player(playback, model);
+    player.set_list(entries_of(c.count));
+    for (int i : c.unplayable)
+        playback.known_unplayable.insert(clip(i));
+    if (!c.playing)
+        player.play_pause();
+    model.set_current(c.start);
+    playback.calls.clear();
+    if (c.forward)
+        player.next();
+    else
+        player.previous();
+    const bool all_fail = c.failures == c.count;
+    EXPECT_EQ(playback.deliver_failures(), all_fail ? 1 : 0);
+    EXPECT_EQ(model.current(), c.expected);
+    EXPECT_EQ(playback.calls.filter(QStringLiteral("102 ")),
+              QStringList{"102 " + clip(c.expected)});
+    EXPECT_EQ(player.is_playing(), c.playing);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Positions, UnplayableTest,
     testing::Values(
@@ -186,6 +215,33 @@ INSTANTIATE_TEST_SUITE_P(
         UnplayableCase{"all_backward_stops", 3, {0, 1, 2}, 0, false, true, 0, 3},
         UnplayableCase{"single_entry", 1, {0}, -1, true, true, 0, 1}),
     [](const testing::TestParamInfo<UnplayableCase>& info) { return info.param.name; });
+
+// Catches the 45-second pass over a list of a million missing entries: each
+// failure went through the event loop and sent a change of the current entry
+// (a PropertiesChanged on the bus). One pass is one step now: one change of
+// the current entry, one clip handed over, and a log that names the first
+// few entries and counts the rest instead of a line for each.
+TEST_F(PlayerTest, FullFailedPassOverManyMissingEntriesIsOneStep)
+{
+    constexpr int kEntries = 100'000;
+    player.set_list(entries_of(kEntries));
+    for (int i = 0; i < kEntries; ++i)
+        playback.known_unplayable.insert(clip(i));
+    QSignalSpy current(&player, &Player::current_changed);
+    QSignalSpy tip(&player, &Player::tip_changed);
+    const LogCapture log;
+    player.next();
+    EXPECT_EQ(playback.deliver_failures(), 1);
+    EXPECT_EQ(model.current(), kEntries - 1);
+    EXPECT_EQ(current.count(), 1);
+    EXPECT_EQ(tip.count(), 1);
+    EXPECT_EQ(playback.calls.filter(QStringLiteral("102 ")), QStringList{"102 " + clip(kEntries - 1)});
+    const QStringList lines = log.warnings("sonette.playback");
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_LE(lines.size(), 30);
+    EXPECT_TRUE(lines.first().contains(clip(0)));
+    EXPECT_TRUE(lines.join('\n').contains(QStringLiteral("more entries")));
+}
 
 // The end of a clip moves forwards past an unplayable entry.
 TEST_F(PlayerTest, EndOfClipPassesOverUnplayable)

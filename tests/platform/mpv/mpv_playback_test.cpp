@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -224,6 +226,34 @@ TEST_F(MpvPlaybackTest, UnplayableFilesFailWithoutEnding)
             EXPECT_EQ(recorder.events, (QStringList{"failed", "opened"}));
         }
     }
+}
+
+// Catches paths that name no local file being handed to libmpv, which took
+// a drive path of a list written on Windows relative to the working folder
+// (what played depended on where the player was started), and paths longer
+// than the system accepts. Each fails, though a file of that very name lies
+// in the working folder; unplayable_reason says so before any clip is set.
+TEST_F(MpvPlaybackTest, PathsThatNameNoLocalFileFail)
+{
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(s_dir->path()));
+    ASSERT_TRUE(QFile::copy(path("short.wav"), path("D:\\a\\one.wav")));
+    const QString too_long = QStringLiteral("/") + QString(PATH_MAX, u'a') + QStringLiteral(".wav");
+    for (const QString& clip : {QStringLiteral("D:\\a\\one.wav"), QStringLiteral("short.wav"), too_long}) {
+        SCOPED_TRACE(clip.left(40).toStdString());
+        MpvPlayback playback(untimed());
+        EXPECT_FALSE(playback.unplayable_reason(clip).isEmpty());
+        Recorder recorder;
+        playback.set_listener(&recorder);
+        playback.play();
+        playback.set_clip(clip);
+        EXPECT_TRUE(wait_until([&] { return recorder.count("failed") > 0; }))
+            << recorder.events.join(", ").toStdString();
+        EXPECT_TRUE(open_marker(playback, recorder));
+        EXPECT_EQ(recorder.events, (QStringList{"failed", "opened"}));
+    }
+    EXPECT_TRUE(MpvPlayback(untimed()).unplayable_reason(path("short.wav")).isEmpty());
+    QDir::setCurrent(cwd);
 }
 
 // Notifications come from the event loop, never from inside a call.
