@@ -27,6 +27,13 @@ inline const QLoggingCategory& lc_lists()
     return category;
 }
 
+// sonette.mpris: the desktop media interface lost its bus connection.
+inline const QLoggingCategory& lc_mpris()
+{
+    static const QLoggingCategory category("sonette.mpris");
+    return category;
+}
+
 // sonette.settings: a settings file that is not used (not a regular file).
 inline const QLoggingCategory& lc_settings()
 {

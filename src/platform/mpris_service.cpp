@@ -3,12 +3,17 @@
 
 #include "platform/mpris_player_adaptor.h"
 #include "platform/mpris_root_adaptor.h"
+#include "platform/logging.h"
 #include "platform/mpris_tracklist_adaptor.h"
 
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QMetaObject>
+#include <QTimer>
 #include <QVariantMap>
+
+#include <algorithm>
+#include <utility>
 
 namespace sonette {
 
@@ -18,15 +23,19 @@ const QString kBusName = QStringLiteral("org.mpris.MediaPlayer2.Sonette");
 const QString kObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
 const QString kPlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 const QString kTrackListInterface = QStringLiteral("org.mpris.MediaPlayer2.TrackList");
+const QString kLocalPath = QStringLiteral("/org/freedesktop/DBus/Local");
+const QString kLocalInterface = QStringLiteral("org.freedesktop.DBus.Local");
 
 } // namespace
 
-MprisService::MprisService(MediaControl& control, QDBusConnection connection, QObject* parent)
+MprisService::MprisService(MediaControl& control, QDBusConnection connection, Connector reconnect,
+                           QObject* parent)
     : QObject(parent)
     , m_connection(std::move(connection))
     , m_control(control)
     , m_player(new MprisPlayerAdaptor(this, *this, control, m_ids))
     , m_track_list(new MprisTrackListAdaptor(this, *this, control, m_ids))
+    , m_reconnect(std::move(reconnect))
 {
     new MprisRootAdaptor(this, control);
     connect(m_player, &MprisPlayerAdaptor::volume_written, this,
@@ -40,15 +49,24 @@ MprisService::MprisService(MediaControl& control, QDBusConnection connection, QO
 
 MprisService::~MprisService()
 {
-    if (!m_running)
-        return;
-    m_connection.unregisterService(kBusName);
-    m_connection.unregisterObject(kObjectPath);
+    if (m_running) {
+        m_connection.unregisterService(kBusName);
+        m_connection.unregisterObject(kObjectPath);
+    }
+    if (m_own_connection)
+        QDBusConnection::disconnectFromBus(m_connection.name());
 }
 
 bool MprisService::start()
 {
-    if (m_running || !m_connection.isConnected())
+    if (m_running)
+        return false;
+    return register_on_bus();
+}
+
+bool MprisService::register_on_bus()
+{
+    if (!m_connection.isConnected())
         return false;
     if (!m_connection.registerObject(kObjectPath, this, QDBusConnection::ExportAdaptors))
         return false;
@@ -58,8 +76,47 @@ bool MprisService::start()
         m_connection.unregisterObject(kObjectPath);
         return false;
     }
+    // libdbus tells of a closed connection by this signal of its own.
+    m_connection.connect(QString(), kLocalPath, kLocalInterface, QStringLiteral("Disconnected"),
+                         this, SLOT(connection_lost()));
     m_running = true;
+    m_retry_ms = 0;
     return true;
+}
+
+// Media keys and every client would be dead for good while the player plays
+// on: a new connection is made and the service registered again.
+void MprisService::connection_lost()
+{
+    if (!m_running)
+        return;
+    qCWarning(lc_mpris).noquote() << "lost the connection to the session bus"
+                                  << m_connection.name() << "- connecting again";
+    m_running = false;
+    m_pending_player_changes.clear();
+    if (m_own_connection)
+        QDBusConnection::disconnectFromBus(m_connection.name());
+    try_to_reconnect();
+}
+
+void MprisService::try_to_reconnect()
+{
+    if (m_running || !m_reconnect)
+        return;
+    m_connection = m_reconnect();
+    m_own_connection = true;
+    if (register_on_bus()) {
+        qCWarning(lc_mpris).noquote() << "registered again on the session bus";
+        // Clients that come back read the whole state afresh.
+        list_changed();
+        return;
+    }
+    QDBusConnection::disconnectFromBus(m_connection.name());
+    // The bus may be restarting: try again, less often the longer it is away.
+    constexpr int kFirstRetryMs = 500;
+    constexpr int kLongestRetryMs = 30000;
+    m_retry_ms = m_retry_ms == 0 ? kFirstRetryMs : std::min(m_retry_ms * 2, kLongestRetryMs);
+    QTimer::singleShot(m_retry_ms, this, &MprisService::try_to_reconnect);
 }
 
 void MprisService::playing_changed()
@@ -100,7 +157,9 @@ void MprisService::list_changed()
 void MprisService::send_list_changes()
 {
     m_list_change_pending = false;
+    // Already a turn of its own: the player's changes go with it, first.
     send_what_can_be_done();
+    flush_player_changes();
     send_tracks_invalidated();
     m_track_list->announce_replaced();
 }
@@ -151,7 +210,21 @@ void MprisService::send_tracks_invalidated()
 
 void MprisService::send_player_changes(const QStringList& changed)
 {
-    if (m_running)
+    if (!m_running)
+        return;
+    const bool first = m_pending_player_changes.isEmpty();
+    for (const QString& name : changed) {
+        if (!m_pending_player_changes.contains(name))
+            m_pending_player_changes.append(name);
+    }
+    if (first)
+        QMetaObject::invokeMethod(this, &MprisService::flush_player_changes, Qt::QueuedConnection);
+}
+
+void MprisService::flush_player_changes()
+{
+    const QStringList changed = std::exchange(m_pending_player_changes, {});
+    if (m_running && !changed.isEmpty())
         send_properties_changed(kPlayerInterface, *m_player, changed);
 }
 

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 namespace sonette {
 
 class MprisPlayerAdaptor;
@@ -21,9 +23,16 @@ class MprisService final : public QObject, protected QDBusContext {
     Q_OBJECT
 
 public:
+    // Makes a new connection to the bus, after the old one was lost.
+    using Connector = std::function<QDBusConnection()>;
+
     // Nothing touches the bus before start(). `control` must outlive the
-    // service.
-    MprisService(MediaControl& control, QDBusConnection connection, QObject* parent = nullptr);
+    // service. When the connection is lost (the bus closes it, or restarts),
+    // `reconnect` is called for a new one and the service registers again,
+    // retrying at growing intervals while the bus is away; without it the
+    // service stays off the bus.
+    MprisService(MediaControl& control, QDBusConnection connection, Connector reconnect = {},
+                 QObject* parent = nullptr);
     ~MprisService() override;
 
     // Registers /org/mpris/MediaPlayer2 and takes the name
@@ -36,7 +45,9 @@ public:
 
 public Q_SLOTS:
     // The player's change hooks. Each sends PropertiesChanged with what the
-    // change touches; before start() they do nothing.
+    // change touches, with the values of the next turn of the event loop:
+    // however many changes come in one turn, one signal goes. Before start()
+    // they do nothing.
     void playing_changed();
     // Stopped or not: PlaybackStatus, Position and Metadata.
     void stopped_changed();
@@ -57,10 +68,16 @@ public Q_SLOTS:
     void entry_removed(int position);
     void entry_moved(int from, int to);
 
+private Q_SLOTS:
+    void connection_lost();
+
 private:
+    bool register_on_bus();
+    void try_to_reconnect();
     void send_properties_changed(const QString& interface, const QObject& adaptor,
                                  const QStringList& changed, const QStringList& invalidated = {});
     void send_player_changes(const QStringList& changed);
+    void flush_player_changes();
     void send_list_changes();
 
     void send_tracks_invalidated();
@@ -74,6 +91,10 @@ private:
     MprisTrackListAdaptor* m_track_list;
     bool m_running = false;
     bool m_list_change_pending = false;
+    QStringList m_pending_player_changes; // sent on the next turn of the event loop
+    Connector m_reconnect;
+    bool m_own_connection = false; // made by m_reconnect, closed by us
+    int m_retry_ms = 0;
 };
 
 } // namespace sonette

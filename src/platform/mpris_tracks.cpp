@@ -42,6 +42,17 @@ std::optional<int> number_of(const QDBusObjectPath& id)
 
 } // namespace
 
+QString published_text(const QString& text)
+{
+    if (text.size() <= kMaxPublishedChars)
+        return text;
+    qsizetype cut = kMaxPublishedChars;
+    // Never half a surrogate pair.
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    return text.left(cut);
+}
+
 QDBusObjectPath track_id(int number)
 {
     if (number < 0)
@@ -141,22 +152,27 @@ QVariantMap metadata(const MediaControl& control, const TrackIds& ids, int posit
     const int count = control.entry_count();
     if (!is_entry(position, count))
         return {{QStringLiteral("mpris:trackid"), QVariant::fromValue(track_id(-1))}};
-    const QUrl url = QUrl::fromLocalFile(control.entry_path(position));
     QVariantMap metadata = {
         {QStringLiteral("mpris:trackid"), QVariant::fromValue(ids.id(position, count))},
-        {QStringLiteral("xesam:url"), url.toString(QUrl::FullyEncoded)},
-        {QStringLiteral("xesam:title"), control.entry_name(position)},
+        {QStringLiteral("xesam:title"), published_text(control.entry_name(position))},
     };
+    // A path that does not begin with "/" (a drive path of a list written on
+    // Windows) names no local file and has no file:// URL.
+    const QString path = control.entry_path(position);
+    if (path.startsWith(u'/')) {
+        const QUrl url = QUrl::fromLocalFile(published_text(path));
+        metadata.insert(QStringLiteral("xesam:url"), url.toString(QUrl::FullyEncoded));
+    }
     if (position != control.current_entry())
         return metadata;
-    // Only the current entry's file has been opened.
+    // Only the current entry's file has been opened; its tags are bounded too.
     const ClipTags tags = control.current_tags();
     if (tags.length_us > 0)
         metadata.insert(QStringLiteral("mpris:length"), qlonglong(tags.length_us));
     if (!tags.artist.isEmpty())
-        metadata.insert(QStringLiteral("xesam:artist"), QStringList{tags.artist});
+        metadata.insert(QStringLiteral("xesam:artist"), QStringList{published_text(tags.artist)});
     if (!tags.album.isEmpty())
-        metadata.insert(QStringLiteral("xesam:album"), tags.album);
+        metadata.insert(QStringLiteral("xesam:album"), published_text(tags.album));
     if (const QString cover = control.current_cover(); !cover.isEmpty())
         metadata.insert(QStringLiteral("mpris:artUrl"),
                         QUrl::fromLocalFile(cover).toString(QUrl::FullyEncoded));

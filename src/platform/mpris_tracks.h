@@ -65,9 +65,20 @@ private:
     std::vector<int> m_position_of; // position by id number; -1 once the entry went
 };
 
+// The longest path the system accepts, in characters: an entry longer than
+// that names no file (it cannot play), and what is published of its title and
+// path is cut to it, so that no list line can make a reply of the bus exceed
+// the bus's message limit (which would cost the player its connection).
+inline constexpr qsizetype kMaxPublishedChars = 4096;
+
+// `text` cut to kMaxPublishedChars, never inside a surrogate pair.
+QString published_text(const QString& text);
+
 // mpris:trackid, xesam:url and xesam:title of the entry at `position`, and
 // for the current entry what its file says (mpris:length, xesam:artist,
 // xesam:album, mpris:artUrl); only the "no track" id when the position is outside the list.
+// The texts and the path of the URL are cut to kMaxPublishedChars, and an
+// entry that is no full local path (a drive path) has no URL.
 QVariantMap metadata(const MediaControl& control, const TrackIds& ids, int position);
 
 } // namespace sonette::mpris

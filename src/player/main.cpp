@@ -181,7 +181,13 @@ int main(int argc, char** argv)
     QObject::connect(&logic.controller, &PlayerController::end_program, &app,
                      [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 
-    MprisService mpris(logic.media, QDBusConnection::sessionBus());
+    // A lost connection is replaced by a new one of its own name each time.
+    MprisService mpris(logic.media, QDBusConnection::sessionBus(), [] {
+        static int reconnections = 0;
+        return QDBusConnection::connectToBus(
+            QDBusConnection::SessionBus,
+            QStringLiteral("sonette-session-%1").arg(++reconnections));
+    });
     // The list is settled and loaded once the strip is on the screen (or
     // after a moment, should no drawing be reported), so that it shows at once.
     bool started = false;

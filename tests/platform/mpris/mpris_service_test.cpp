@@ -4,6 +4,7 @@
 #include "platform/mpris_tracks.h"
 
 #include "fake_media_control.h"
+#include "log_capture.h"
 #include "private_bus.h"
 
 #include <gmock/gmock.h>
@@ -580,6 +581,71 @@ TEST_F(MprisServiceTest, HooksSendPropertiesChanged)
             EXPECT_EQ(sent, mpris::metadata(control, mpris::TrackIds(), control.current));
         }
     }
+}
+
+// Catches a signal per change: a pass over a million entries sent a million
+// PropertiesChanged. Changes of one turn of the event loop go as one signal
+// with the values at its end.
+TEST_F(MprisServiceTest, ChangesOfOneTurnGoAsOneSignal)
+{
+    start();
+    SignalRecorder recorder;
+    listen(kProperties, QStringLiteral("PropertiesChanged"), recorder);
+    for (int i = 0; i < 1000; ++i) {
+        control.current = i % 3;
+        service->current_changed();
+        control.playing = i % 2 == 0;
+        service->playing_changed();
+    }
+    service->repeat_changed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.messages.isEmpty(); }, kSignalWaitMs));
+    settle();
+    ASSERT_EQ(recorder.messages.size(), 1);
+    const PropertiesChange change = properties_change(recorder.messages[0]);
+    EXPECT_THAT(change.changed.keys(),
+                UnorderedElementsAreArray({QStringLiteral("Metadata"), QStringLiteral("PlaybackStatus"),
+                                           QStringLiteral("LoopStatus")}));
+    EXPECT_EQ(change.changed.value(QStringLiteral("PlaybackStatus")), QStringLiteral("Paused"));
+    const auto metadata = unwrap<QVariantMap>(change.changed.value(QStringLiteral("Metadata")));
+    EXPECT_EQ(track_path(metadata.value(QStringLiteral("mpris:trackid"))),
+              QStringLiteral("/org/sonette/Track/0"));
+}
+
+// Catches the player dropping off the bus for good: once the bus closed its
+// connection (as it does for a reply over its message limit, or when it
+// restarts), media keys and every client were dead while it played on. The
+// service connects again and registers its name and object there.
+TEST(MprisReconnectTest, LostConnectionIsMadeAgain)
+{
+    auto first_bus = std::make_unique<test::PrivateBus>();
+    test::PrivateBus second_bus;
+    ASSERT_FALSE(first_bus->address().isEmpty()) << first_bus->error().toStdString();
+    ASSERT_FALSE(second_bus.address().isEmpty()) << second_bus.error().toStdString();
+    FakeMediaControl control;
+    control.load({QStringLiteral("/music/a.mp3")});
+    int connections = 0;
+    {
+        MprisService service(
+            control, QDBusConnection::connectToBus(first_bus->address(), QStringLiteral("lost-first")),
+            [&] {
+                ++connections;
+                return QDBusConnection::connectToBus(second_bus.address(), QStringLiteral("lost-again"));
+            });
+        ASSERT_TRUE(service.start());
+        const LogCapture log;
+        first_bus.reset();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return connections > 0 && service.is_running(); }, 10000))
+            << connections;
+        EXPECT_EQ(connections, 1);
+        QDBusConnection client = QDBusConnection::connectToBus(second_bus.address(), QStringLiteral("lost-client"));
+        QDBusMessage call = QDBusMessage::createMethodCall(kBusName, kPath, kProperties, QStringLiteral("Get"));
+        call.setArguments({kPlayer, QStringLiteral("PlaybackStatus")});
+        const QDBusMessage reply = client.call(call, QDBus::BlockWithGui, kSignalWaitMs);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        EXPECT_FALSE(log.warnings("sonette.mpris").isEmpty());
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("lost-client"));
+    QDBusConnection::disconnectFromBus(QStringLiteral("lost-first"));
 }
 
 // A new list changes the current entry and what can be done, invalidates

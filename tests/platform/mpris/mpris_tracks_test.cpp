@@ -115,5 +115,42 @@ TEST(MprisTracks, WindowOfTheIdsSent)
     }
 }
 
+// Catches what a list line could make the bus refuse: one line of 70 MiB
+// made every Metadata reply exceed the bus's limit, which closes the
+// player's connection for good. The title and the URL's path are cut to the
+// longest path the system accepts, never inside a surrogate pair; shorter
+// entries are published whole. A drive path names no local file: its name is
+// shown, but no file:// URL is made for it.
+TEST(MprisTracks, PublishedStringsAreBounded)
+{
+    const QString huge_name = QString(8 * 1024 * 1024, u'x');
+    // A four-byte character across the cut.
+    const QString pair_at_cut = QString(mpris::kMaxPublishedChars - 1, u'y') + QStringLiteral("\U0001F3B5z");
+    FakeMediaControl control;
+    control.load({QStringLiteral("/m/") + huge_name, QStringLiteral("/m/") + pair_at_cut,
+                  QStringLiteral("/music/歌 a.mp3"), QStringLiteral("D:\\a\\one.wav")});
+    control.names = {huge_name, pair_at_cut, QStringLiteral("歌 a"), QStringLiteral("one")};
+    struct Case {
+        int position;
+        QString title;
+        QString url; // empty: none
+    };
+    const Case cases[] = {
+        {0, huge_name.left(mpris::kMaxPublishedChars),
+         QStringLiteral("file:///m/") + huge_name.left(mpris::kMaxPublishedChars - 3)},
+        {1, pair_at_cut.left(mpris::kMaxPublishedChars - 1),
+         QStringLiteral("file:///m/") + pair_at_cut.left(mpris::kMaxPublishedChars - 3)},
+        {2, QStringLiteral("歌 a"), QStringLiteral("file:///music/%E6%AD%8C%20a.mp3")},
+        {3, QStringLiteral("one"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        const QVariantMap metadata = mpris::metadata(control, mpris::TrackIds(), c.position);
+        EXPECT_EQ(metadata.value(QStringLiteral("xesam:title")).toString(), c.title);
+        EXPECT_EQ(metadata.contains(QStringLiteral("xesam:url")), !c.url.isEmpty());
+        EXPECT_EQ(metadata.value(QStringLiteral("xesam:url")).toString(), c.url);
+    }
+}
+
 } // namespace
 } // namespace sonette
