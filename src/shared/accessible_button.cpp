@@ -48,7 +48,7 @@ public:
         if (m_button.is_drag_handle())
             return {};
         QStringList names{pressAction()};
-        if (m_button.checked())
+        if (m_button.checked().has_value())
             names.append(toggleAction());
         return names;
     }
