@@ -45,6 +45,8 @@ public:
 
     QString address() const { return m_address; }
     QString error() const { return m_error; }
+    // The daemon's process id, 0 when it is not running.
+    qint64 pid() const { return m_daemon.processId(); }
 
 private:
     static constexpr int kWaitMs = 5000;
