@@ -9,6 +9,9 @@ accessible_tree.py press <application> <window> <control name>
     runs the first action of the named control (its press).
 accessible_tree.py focused <application> <window>
     prints the name of the control that has the keyboard focus.
+accessible_tree.py unnamed <application>
+    prints "<window>|<role>" for every control without a name on the
+    windows of the application that are shown; nothing when all are named.
 
 Exits 1 when the application, the window or the control is not there (yet),
 so that a caller can retry.
@@ -36,6 +39,22 @@ def find_window(application, window):
     return None
 
 
+# What a user works with or reads; panels, fillers and scroll bars are not
+# looked at.
+NAMED_ROLES = {
+    "push button", "toggle button", "check box", "radio button", "combo box",
+    "text", "entry", "list", "tree", "table", "page tab", "progress bar",
+    "slider", "spin button", "label", "list item",
+}
+
+
+def find_application(application):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == application:
+            return app
+    return None
+
+
 def controls(node):
     for child in node:
         if child is None:
@@ -51,9 +70,20 @@ def line(node):
 
 
 def main(argv):
-    if len(argv) < 4:
+    if len(argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
+    if argv[1] == "unnamed":
+        app = find_application(argv[2])
+        if app is None:
+            return 1
+        for top in app:
+            if top is None or not top.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            for node in controls(top):
+                if node.getRoleName() in NAMED_ROLES and not node.name.strip():
+                    print("%s|%s" % (top.name, node.getRoleName()))
+        return 0
     command, application, window = argv[1:4]
     top = find_window(application, window)
     if top is None:

@@ -1269,8 +1269,9 @@ strip_tree() { accessible tree Sonette Sonette; }
 # do, the play button and single-track repeat with their states (Qt's bridge
 # here shows "checked" and no "checkable"); a press through the
 # accessibility interface acts as a click; the playlist window is a list of
-# the entries with the playing one selected; Tab, Space and Enter on the
-# strip.
+# the entries with the playing one selected; the tips window's controls are
+# named, its bar of the control library a progress bar; Tab, Space and Enter
+# on the strip.
 scenario_accessible() {
     make_tones "$work/tones" "$program_dir/Demo.lst" 30
     start_accessibility_bus
@@ -1281,6 +1282,11 @@ scenario_accessible() {
     expect 15 "$(strip_lines "")" strip_tree
 
     expect 5 "$(playlist_lines 1)" accessible tree Sonette 播放列表
+    step "every control of the shown windows is named; the tips bar is a progress bar"
+    wait_for 10 "the tips window" window_shown "^$tips_title"
+    expect 5 "" accessible unnamed Sonette
+    accessible tree Sonette "$tips_title$auto_hide_mark" | grep -qx 'progress bar|提示位置|' ||
+        fail "the tips window's bar is no progress bar to a screen reader"
     step "single-track repeat on: the button is checked"
     focus_strip
     key r
