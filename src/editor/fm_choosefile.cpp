@@ -116,7 +116,10 @@ void fm_choosefile::build_controls()
     connect(dir, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         dir->setToolTip(m_browser.folders()[size_t(dir->row(item))].path);
     });
-    connect(dir, &QListWidget::itemActivated, this,
+    // A double click enters a folder; Enter stays the add window's 添加
+    // (activation would also come from Enter, and from a single click in
+    // some styles).
+    connect(dir, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { enter_folder(dir->row(item)); });
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WindowShortcut);

@@ -229,6 +229,26 @@ TEST_F(EditorWindowsTest, AddWindowAddsTheChosenFiles)
     EXPECT_EQ(editor->list().path(1), QDir(dir.path()).filePath(QStringLiteral("music/two.mp3")));
     EXPECT_FALSE(add->browser().is_file_selected(1));
 
+    // F5 shows a file copied into the folder meanwhile; a double click on a
+    // folder enters it.
+    {
+        QFile file(QDir(dir.path()).filePath(QStringLiteral("music/three.mp3")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    add->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(add));
+    QTest::keyClick(add->file_list(), Qt::Key_F5);
+    EXPECT_EQ(add->file_list()->model()->rowCount(), 3);
+    QListWidget& folders = *add->folder_list();
+    QApplication::processEvents(); // the folder list is laid out again
+    const int parent_row = folders.count() - 2; // the folder above "music", which has no subfolders
+    const QPoint folder_place = folders.visualItemRect(folders.item(parent_row)).center();
+    QTest::mouseClick(folders.viewport(), Qt::LeftButton, {}, folder_place);
+    EXPECT_EQ(folders.toolTip(), QDir::cleanPath(dir.path())); // a click shows the folder's path
+    QTest::mouseDClick(folders.viewport(), Qt::LeftButton, {}, folder_place);
+    EXPECT_EQ(add->browser().folder(), QDir::cleanPath(dir.path()));
+    EXPECT_EQ(add->file_list()->model()->rowCount(), 0);
+
     // Opening it again brings it up without moving the windows again.
     const QPoint editor_place = window.pos();
     QTest::mouseClick(child<QPushButton>(window, "cm_add"), Qt::LeftButton);
