@@ -17,6 +17,8 @@ public:
     virtual void next() = 0;
     virtual void previous() = 0;
     virtual void quit() = 0;
+    // The player's windows back from the tray, or above the others.
+    virtual void raise() = 0;
     // Flips single-track repeat, shown on every indicator.
     virtual void toggle_repeat() = 0;
     // Moves the current entry to this time, in microseconds.

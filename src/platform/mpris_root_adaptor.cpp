@@ -19,6 +19,8 @@ QStringList MprisRootAdaptor::supported_uri_schemes() const { return {QStringLit
 
 QStringList MprisRootAdaptor::supported_mime_types() const { return m_control.media_types(); }
 
+void MprisRootAdaptor::Raise() { m_control.raise(); }
+
 void MprisRootAdaptor::Quit()
 {
     // Quitting ends the process at once; deferring it lets the reply to

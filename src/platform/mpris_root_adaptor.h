@@ -24,7 +24,7 @@ public:
     MprisRootAdaptor(QObject* service, MediaControl& control);
 
     bool can_quit() const { return true; }
-    bool can_raise() const { return false; }
+    bool can_raise() const { return true; }
     bool has_track_list() const { return true; }
     QString identity() const;
     QString desktop_entry() const;
@@ -32,8 +32,8 @@ public:
     QStringList supported_mime_types() const;
 
 public Q_SLOTS:
-    // The strip has no window to bring forward (CanRaise is false).
-    void Raise() {}
+    // The strip back from the tray, or above the other windows.
+    void Raise();
     void Quit();
 
 private:

@@ -30,6 +30,12 @@ void MediaAdapter::quit()
         m_hooks.quit();
 }
 
+void MediaAdapter::raise()
+{
+    if (m_hooks.raise)
+        m_hooks.raise();
+}
+
 void MediaAdapter::seek(qint64 position_us)
 {
     if (!is_stopped())

@@ -17,6 +17,7 @@ public:
     // What the adapter asks of the program around the player.
     struct Hooks {
         std::function<void()> quit;
+        std::function<void()> raise;
         // Plays media files as a temporary list.
         std::function<void(const QStringList& paths)> play_files;
     };
@@ -29,6 +30,7 @@ public:
     void next() override;
     void previous() override;
     void quit() override;
+    void raise() override;
     void toggle_repeat() override;
     // Nothing while no entry is current.
     void seek(qint64 position_us) override;

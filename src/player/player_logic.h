@@ -60,7 +60,7 @@ struct PlayerLogic {
           behaviour(services.settings, services.effects, services.windows, services.tray, model),
           controller(player, session, behaviour, services.launcher, services.messages, layout.programs()),
           media(player, model, services.playback,
-                {[this] { controller.quit(); },
+                {[this] { controller.quit(); }, [this] { behaviour.bring_forward(); },
                  [this](const QStringList& files) { open({{}, files}); }},
                 cover_cache_dir()),
           missing_list(services.windows, session),

@@ -20,6 +20,7 @@ public:
     void next() override { ++next_calls; }
     void previous() override { ++previous_calls; }
     void quit() override { ++quit_calls; }
+    void raise() override { ++raise_calls; }
     void toggle_repeat() override
     {
         ++toggle_repeat_calls;
@@ -82,6 +83,7 @@ public:
     int next_calls = 0;
     int previous_calls = 0;
     int quit_calls = 0;
+    int raise_calls = 0;
     int toggle_repeat_calls = 0;
 };
 

@@ -297,8 +297,9 @@ TEST_F(PlayerLogicTest, LetterKeys)
     EXPECT_EQ(ended.count(), 1);
 }
 
-// What media controllers see: the entries, nothing outside the list, and
-// quit through the strip's quit (which stores the settings).
+// What media controllers see: the entries, nothing outside the list, raise
+// as a second start does, and quit through the strip's quit (which stores
+// the settings).
 TEST_F(PlayerLogicTest, MediaAdapterShowsEntries)
 {
     write_list("one.lst", "/m/a.mp3\n/m/b b.mp3\n");
@@ -312,6 +313,9 @@ TEST_F(PlayerLogicTest, MediaAdapterShowsEntries)
         EXPECT_EQ(media.entry_path(outside), QString());
     media.next();
     EXPECT_EQ(media.current_entry(), 1);
+    l.behaviour.to_tray();
+    media.raise();
+    EXPECT_FALSE(tray.shown) << "Raise leaves the player in the tray";
     QSignalSpy ended(&l.controller, &PlayerController::end_program);
     media.quit();
     EXPECT_EQ(ended.count(), 1);

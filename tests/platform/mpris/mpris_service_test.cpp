@@ -189,7 +189,7 @@ TEST_F(MprisServiceTest, FixedPropertiesReadAsPublished)
         {kRoot, QStringLiteral("Identity"), QStringLiteral("Sonette")},
         {kRoot, QStringLiteral("DesktopEntry"), QStringLiteral("sonette")},
         {kRoot, QStringLiteral("CanQuit"), true},
-        {kRoot, QStringLiteral("CanRaise"), false},
+        {kRoot, QStringLiteral("CanRaise"), true},
         {kRoot, QStringLiteral("HasTrackList"), true},
         {kRoot, QStringLiteral("SupportedUriSchemes"), QStringList{QStringLiteral("file")}},
         {kPlayer, QStringLiteral("Rate"), 1.0},
@@ -370,7 +370,7 @@ TEST_F(MprisServiceTest, MethodsDoNothingOnAnEmptyList)
 }
 
 // Quit must reach the player once (it runs just after the reply leaves);
-// Raise must not quit.
+// Raise brings it forward and must not quit.
 TEST_F(MprisServiceTest, QuitReachesThePlayer)
 {
     start();
@@ -378,6 +378,7 @@ TEST_F(MprisServiceTest, QuitReachesThePlayer)
     EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage);
     EXPECT_TRUE(QTest::qWaitFor([&] { return control.quit_calls == 1; }, kSignalWaitMs));
     EXPECT_EQ(call(kRoot, QStringLiteral("Raise")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(control.raise_calls, 1);
     EXPECT_EQ(control.quit_calls, 1);
 }
 
