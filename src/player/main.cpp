@@ -127,14 +127,17 @@ bool handed_over(sonette::InstanceBus& instance, const sonette::OpenRequest& req
 int main(int argc, char** argv)
 {
     using sonette::CommandLine;
-    // Options are answered before anything else starts, without a display.
-    const CommandLine command_line = sonette::parse_command_line(arguments_of(argc, argv),
-                                                                 QDir::currentPath());
-    switch (command_line.action) {
-    case CommandLine::Action::Run: break;
-    case CommandLine::Action::ShowHelp:
-    case CommandLine::Action::ShowVersion: print(stdout, command_line.text); return EXIT_SUCCESS;
-    case CommandLine::Action::Refuse: print(stderr, command_line.text); return EXIT_FAILURE;
+    // Options are answered before anything else starts, without a display:
+    // a bare application object carries the translation of their texts.
+    const QStringList arguments = arguments_of(argc, argv);
+    const CommandLine command_line = sonette::parse_command_line(arguments, QDir::currentPath());
+    if (command_line.action != CommandLine::Action::Run) {
+        QCoreApplication options_only(argc, argv);
+        sonette::install_interface_translation();
+        const CommandLine answer = sonette::parse_command_line(arguments, QDir::currentPath());
+        const bool refused = answer.action == CommandLine::Action::Refuse;
+        print(refused ? stderr : stdout, answer.text);
+        return refused ? EXIT_FAILURE : EXIT_SUCCESS;
     }
 
     // Reading the font configuration is the longest step before the strip

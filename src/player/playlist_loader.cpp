@@ -4,6 +4,7 @@
 #include "shared/playlist_file.h"
 #include "shared/version.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <utility>
@@ -14,7 +15,6 @@ namespace {
 const QString kMissingList = QStringLiteral("没有有效的播放列表文件\r\n请使用生成器生成");
 const QString kUnusableList = QStringLiteral("播放列表文件无法使用：");
 const QString kUseGenerator = QStringLiteral("\r\n请使用生成器生成");
-const QString kNoAudioOutput = QStringLiteral("无法打开音频输出，播放不出声音：");
 } // namespace
 
 PlaylistLoader::PlaylistLoader(Player& player, MessageBox& messages, QString program_dir)
@@ -53,8 +53,10 @@ void PlaylistLoader::load_files(const QStringList& full_paths)
 
 void PlaylistLoader::report_no_audio_output(const QString& reason)
 {
-    m_messages.show(kNoAudioOutput + reason, player_title(), MessageIcon::Exclamation,
-                    MessageButtons::Ok);
+    m_messages.show(QCoreApplication::translate("sonette::PlaylistLoader",
+                                                "无法打开音频输出，播放不出声音：")
+                        + reason,
+                    player_title(), MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void PlaylistLoader::report_missing_list()
