@@ -47,7 +47,7 @@ void LabelButton::set_pressed_look(bool pressed)
     m_pressed_look = pressed;
     setFrameStyle(pressed ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
     if (changed && m_look == Look::ShowsState)
-        report_checked_changed(this);
+        report_state_changed(this);
 }
 
 void LabelButton::mousePressEvent(QMouseEvent* event)

@@ -22,7 +22,7 @@ void PlayButton::set_pressed_look(bool pressed)
         return;
     m_pressed_look = pressed;
     update();
-    report_checked_changed(this);
+    report_state_changed(this);
 }
 
 void PlayButton::paintEvent(QPaintEvent*)

@@ -15,8 +15,8 @@ public:
 
     // A left click: the play/pause toggle.
     void activate() override { emit clicked(); }
-    // On while the player plays: the border.
-    std::optional<bool> checked() const override { return m_pressed_look; }
+    // Pressed in while the player plays: the border.
+    bool pressed_in() const override { return m_pressed_look; }
 
     void set_pressed_look(bool pressed);
     bool has_pressed_look() const { return m_pressed_look; }

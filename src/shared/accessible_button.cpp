@@ -20,6 +20,11 @@ public:
     {
     }
 
+    QAccessible::Role role() const override
+    {
+        return m_button.checked().has_value() ? QAccessible::CheckBox : QAccessible::Button;
+    }
+
     // Named by what it does: the name the window gave, else its tooltip
     // (the captions are signs such as ">>").
     QString text(QAccessible::Text t) const override
@@ -36,6 +41,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = m_button.pressed_in();
         if (const std::optional<bool> checked = m_button.checked()) {
             state.checkable = true;
             state.checked = *checked;
@@ -126,12 +132,13 @@ bool is_activation_key(const QKeyEvent& event)
     }
 }
 
-void report_checked_changed(QWidget* button)
+void report_state_changed(QWidget* button)
 {
     if (!QAccessible::isActive())
         return;
     QAccessible::State changed;
     changed.checked = true;
+    changed.pressed = true;
     QAccessibleStateChangeEvent event(button, changed);
     QAccessible::updateAccessibility(&event);
 }

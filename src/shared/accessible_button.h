@@ -18,8 +18,12 @@ public:
     // tools' press action call it.
     virtual void activate() = 0;
     // A button that shows an on/off state (single-track repeat) is
-    // checkable: its state; nothing for a plain push button.
+    // checkable: its state; nothing for a plain push button. Qt shows a
+    // checkable button as a check box, and so does this.
     virtual std::optional<bool> checked() const { return std::nullopt; }
+    // A push button whose pressed look shows a state of the player (the
+    // play button while it plays) is pressed in meanwhile.
+    virtual bool pressed_in() const { return false; }
     // A handle the window is dragged by has nothing to press; the arrow keys
     // move the window instead. (Still a button to assistive tools: Qt's
     // bridge shows a grip as a control of unknown kind.)
@@ -37,8 +41,8 @@ void install_button_accessibility();
 // (its repeats are no activation).
 bool is_activation_key(const QKeyEvent& event);
 
-// Tells assistive tools that a checkable button's state changed.
-void report_checked_changed(QWidget* button);
+// Tells assistive tools that a button's checked or pressed-in state changed.
+void report_state_changed(QWidget* button);
 
 // The focus mark of a button the keyboard is on, drawn over its face.
 void paint_focus_mark(QWidget& button, QPainter& painter);

@@ -3,8 +3,8 @@
 
 accessible_tree.py tree <application> <window>
     prints one line per control of the window, depth first:
-    "<role>|<name>|<states>", the states among checkable, checked, focusable
-    and selected, in that order and joined by commas.
+    "<role>|<name>|<states>", the states among checkable, checked, focusable,
+    pressed and selected, in that order and joined by commas.
 accessible_tree.py press <application> <window> <control name>
     runs the first action of the named control (its press).
 accessible_tree.py focused <application> <window>
@@ -24,6 +24,7 @@ STATES = (
     ("checkable", pyatspi.STATE_CHECKABLE),
     ("checked", pyatspi.STATE_CHECKED),
     ("focusable", pyatspi.STATE_FOCUSABLE),
+    ("pressed", pyatspi.STATE_PRESSED),
     ("selected", pyatspi.STATE_SELECTED),
 )
 

@@ -1265,13 +1265,17 @@ accessible() { /usr/bin/python3 "$script_dir/accessible_tree.py" "$@" 2>/dev/nul
 
 strip_tree() { accessible tree Sonette Sonette; }
 
-# The strip as a screen reader reads it: eight buttons named by what they
-# do, the play button and single-track repeat with their states (Qt's bridge
-# here shows "checked" and no "checkable"); a press through the
-# accessibility interface acts as a click; the playlist window is a list of
-# the entries with the playing one selected; the tips window's controls are
-# named, its bar of the control library a progress bar; Tab, Space and Enter
-# on the strip.
+# What a screen reader finds, over a private accessibility bus:
+# - the strip: eight buttons named by what they do, the play button pressed
+#   in while it plays, single-track repeat a checkable button with its state
+#   (a check box, as Qt shows checkable buttons; its bridge here shows
+#   "checked" and no "checkable"); a press through the bus acts as a click;
+# - the playlist window: a list of the entries, the playing one selected;
+# - the tips window: every control named, the control library's bar a
+#   progress bar;
+# - Tab, Space and Enter on the strip;
+# - the compact window: the control library's buttons and rules, pressed
+#   the same way.
 scenario_accessible() {
     make_tones "$work/tones" "$program_dir/Demo.lst" 30
     start_accessibility_bus
@@ -1305,8 +1309,34 @@ scenario_accessible() {
     tab_to 上一首
     xdotool key --clearmodifiers Return
     expect 10 "$tone2" title
-    key x
+
+    step "the compact window of the tray: the control library's buttons and rules"
+    accessible press Sonette Sonette 任务栏模式 || fail "no button 任务栏模式 to press"
+    wait_for 5 "the icon in the tray" tray_icon_shown
+    hover_tray_icon
+    expect 5 "$(compact_lines)" accessible tree Sonette 控制面板
+    accessible press Sonette 控制面板 退出 || fail "no button 退出 to press"
     expect_clean_exit
+}
+
+# The compact window with tone 2 playing and single-track repeat on.
+compact_lines() {
+    printf '%s\n' \
+        "push button|显示主窗体|focusable" \
+        "separator|分隔线|" \
+        "push button|播放/暂停|focusable" \
+        "push button|下一首|focusable" \
+        "push button|上一首|focusable" \
+        "push button|播放列表|focusable" \
+        "separator|分隔线|" \
+        "check box|单曲重复|checked,focusable" \
+        "separator|分隔线|" \
+        "push button|退出|focusable" \
+        "list|曲目列表|focusable" \
+        "list item|$tone1|focusable" \
+        "list item|$tone2|focusable,selected" \
+        "list item|$tone3|focusable" \
+        "label|曲目列表|"
 }
 
 # playlist_lines <selected tone>: the playlist window of the three tones.
@@ -1341,10 +1371,10 @@ focus_moved_from() { [ "$(focused_control)" != "$1" ]; }
 # strip_lines <extra state of the repeat button>
 strip_lines() {
     printf '%s\n' \
-        "push button|播放/暂停|checked,focusable" \
+        "push button|播放/暂停|focusable,pressed" \
         "push button|下一首|focusable" \
         "push button|上一首|focusable" \
-        "push button|单曲重复(陷入时重复)|${1}focusable" \
+        "check box|单曲重复(陷入时重复)|${1}focusable" \
         "push button|移动窗体|focusable" \
         "push button|任务栏模式|focusable" \
         "push button|关闭播放器|focusable" \

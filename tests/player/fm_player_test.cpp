@@ -152,20 +152,23 @@ QAccessibleInterface* accessible(QWidget* widget)
 // picture, names by their signs (">>") or shows without their states.
 TEST_F(FmPlayerTest, ScreenReadersFindTheStripButtonsByWhatTheyDo)
 {
+    // Single-track repeat is a checkable button, which Qt shows as a check
+    // box; the play button is pressed in while the player plays.
     const struct {
         QWidget* widget;
         QAccessible::Role role;
         const char* name;
         std::optional<bool> checked;
+        bool pressed;
     } expected[] = {
-        {window.play_button(), QAccessible::Button, "播放/暂停", true},
-        {button("cm_next"), QAccessible::Button, "下一首", std::nullopt},
-        {button("cm_prev"), QAccessible::Button, "上一首", std::nullopt},
-        {button("chk_reply"), QAccessible::Button, "单曲重复(陷入时重复)", false},
-        {button("cm_move"), QAccessible::Button, "移动窗体", std::nullopt},
-        {button("cm_tray"), QAccessible::Button, "任务栏模式", std::nullopt},
-        {button("cm_quit"), QAccessible::Button, "关闭播放器", std::nullopt},
-        {button("cm_more"), QAccessible::Button, "收起播放列表", std::nullopt},
+        {window.play_button(), QAccessible::Button, "播放/暂停", std::nullopt, true},
+        {button("cm_next"), QAccessible::Button, "下一首", std::nullopt, false},
+        {button("cm_prev"), QAccessible::Button, "上一首", std::nullopt, false},
+        {button("chk_reply"), QAccessible::CheckBox, "单曲重复(陷入时重复)", false, false},
+        {button("cm_move"), QAccessible::Button, "移动窗体", std::nullopt, false},
+        {button("cm_tray"), QAccessible::Button, "任务栏模式", std::nullopt, false},
+        {button("cm_quit"), QAccessible::Button, "关闭播放器", std::nullopt, false},
+        {button("cm_more"), QAccessible::Button, "收起播放列表", std::nullopt, false},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.name);
@@ -175,6 +178,7 @@ TEST_F(FmPlayerTest, ScreenReadersFindTheStripButtonsByWhatTheyDo)
         EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(e.name));
         EXPECT_EQ(face->state().checkable, e.checked.has_value());
         EXPECT_EQ(face->state().checked, e.checked.value_or(false));
+        EXPECT_EQ(face->state().pressed, e.pressed);
         QAccessibleActionInterface* actions = face->actionInterface();
         ASSERT_NE(actions, nullptr);
         // The drag handle has nothing to press.
@@ -194,7 +198,7 @@ TEST_F(FmPlayerTest, AccessibleStatesFollowThePlayer)
     player.toggle_repeat();
     EXPECT_TRUE(accessible(button("chk_reply"))->state().checked);
     player.play_pause();
-    EXPECT_FALSE(accessible(window.play_button())->state().checked);
+    EXPECT_FALSE(accessible(window.play_button())->state().pressed);
     l.behaviour.toggle_playlist();
     EXPECT_EQ(accessible(button("cm_more"))->text(QAccessible::Name), u"展开播放列表");
     // The press action is the button's click.

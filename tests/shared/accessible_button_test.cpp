@@ -22,10 +22,12 @@ public:
 
     void activate() override { ++activations; }
     std::optional<bool> checked() const override { return state; }
+    bool pressed_in() const override { return pressed; }
     bool is_drag_handle() const override { return handle; }
 
     int activations = 0;
     std::optional<bool> state;
+    bool pressed = false;
     bool handle = false;
 };
 
@@ -49,8 +51,14 @@ TEST(ActsAsButton, IsAButtonNamedByItsPurposeWithItsState)
 
     // A given name wins over the tooltip; the state is read when asked.
     button->setAccessibleName(QStringLiteral("播放"));
-    button->state = true;
+    button->pressed = true;
     EXPECT_EQ(face->text(QAccessible::Name), u"播放");
+    EXPECT_TRUE(face->state().pressed);
+    EXPECT_FALSE(face->state().checkable);
+
+    // With a state of its own it is checkable, a check box as Qt shows one.
+    button->state = true;
+    EXPECT_EQ(face->role(), QAccessible::CheckBox);
     EXPECT_TRUE(face->state().checkable);
     EXPECT_TRUE(face->state().checked);
     face->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
