@@ -6,6 +6,7 @@
 #include "shared/playlist_file.h"
 #include "shared/version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <utility>
@@ -13,7 +14,10 @@
 namespace sonette {
 
 namespace {
-const QString kCloseQuestion = QStringLiteral("是否确认放弃以前的全部操作，并退出？");
+QString close_question()
+{
+    return QCoreApplication::translate("sonette::Editor", "是否确认放弃以前的全部操作，并退出？");
+}
 } // namespace
 
 Editor::Editor(EditorServices services, WindowRequests& windows, QString program_dir,
@@ -78,14 +82,14 @@ LoadOutcome Editor::load_ps(const QString& list_path)
     });
     m_unreadable_error = unreadable;
     if (!unreadable.isEmpty())
-        show_error(unreadable + QStringLiteral("\r\n编辑器不会覆盖这个文件。"));
+        show_error(unreadable + QCoreApplication::translate("sonette::Editor", "\r\n编辑器不会覆盖这个文件。"));
     return outcome;
 }
 
 void Editor::save()
 {
     if (!m_unreadable_error.isEmpty()) {
-        show_error(m_unreadable_error + QStringLiteral("\r\n为免丢失它的内容，列表没有保存。"));
+        show_error(m_unreadable_error + QCoreApplication::translate("sonette::Editor", "\r\n为免丢失它的内容，列表没有保存。"));
         return;
     }
     const bool new_list = current_list_name() == kEmptyCatalogue;
@@ -101,12 +105,12 @@ void Editor::save()
     }
     if (new_list)
         m_session.name_new_list(name);
-    append_log_head(log_text::kSaved);
+    append_log_head(log_text::saved_head());
 }
 
 void Editor::delete_selected()
 {
-    append_log_head(log_text::kDelete);
+    append_log_head(log_text::delete_head());
     if (m_list.selected_count() == 0)
         return;
     std::vector<QString> names;
@@ -118,7 +122,7 @@ void Editor::delete_selected()
         names = m_list.delete_selected();
         m_focus = m_focus < 0 || m_list.is_empty() ? -1 : std::min(focus, m_list.count() - 1);
     });
-    append_log_entries(log_text::kDeletedEntry, names);
+    append_log_entries(log_text::deleted_entry(), names);
 }
 
 void Editor::invert_selection()
@@ -151,7 +155,7 @@ void Editor::open_add()
     // Opening it again only brings it up.
     if (!m_add_open) {
         m_add_open = true;
-        append_log_head(log_text::kAddOpened);
+        append_log_head(log_text::add_opened_head());
     }
     m_windows.show_window(WindowRole::ChooseFile);
 }
@@ -177,7 +181,7 @@ void Editor::close_add()
     if (!m_add_open)
         return;
     m_add_open = false;
-    append_log_head(log_text::kAddClosed);
+    append_log_head(log_text::add_closed_head());
     m_windows.close_window(WindowRole::ChooseFile);
     emit add_window_closed();
 }
@@ -201,7 +205,7 @@ void Editor::confirm_move(int target_row)
     if (!m_move_open)
         return;
     if (target_row >= 0 && target_row < int(m_move_targets.size())) {
-        append_log_head(log_text::kMove);
+        append_log_head(log_text::move_head());
         // Of equal names the first unselected entry is the target.
         const int target = m_list.first_unselected_named(m_move_targets[size_t(target_row)]);
         if (target >= 0 && m_list.selected_count() > 0) {
@@ -230,7 +234,7 @@ bool Editor::request_close()
 {
     if (!m_log.needs_close_question())
         return true;
-    return m_services.messages.show(kCloseQuestion, editor_title(), MessageIcon::Exclamation,
+    return m_services.messages.show(close_question(), editor_title(), MessageIcon::Exclamation,
                                     MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 

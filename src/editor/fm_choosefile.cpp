@@ -32,7 +32,7 @@ fm_choosefile::fm_choosefile(Editor& editor, QString start_folder, QWidget* pare
                   [this](int row) { return m_browser.is_file_selected(row); })
 {
     setObjectName(QStringLiteral("fm_choosefile"));
-    setWindowTitle(QStringLiteral("手动添加"));
+    setWindowTitle(tr("手动添加"));
     setAccessibleName(windowTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kClientWidth, kClientHeight);
@@ -51,31 +51,31 @@ void fm_choosefile::build_controls()
 {
     dir = new QListWidget(this);
     dir->setObjectName(QStringLiteral("dir"));
-    dir->setAccessibleName(QStringLiteral("文件夹"));
+    dir->setAccessibleName(tr("文件夹"));
     dir->setToolTip(kRefreshTip);
     dir->setGeometry(0, 0, 157, 160);
     dir->setUniformItemSizes(true);
 
     drive = new QComboBox(this);
     drive->setObjectName(QStringLiteral("drive"));
-    drive->setAccessibleName(QStringLiteral("驱动器"));
+    drive->setAccessibleName(tr("驱动器"));
     drive->setToolTip(kRefreshTip);
     drive->setGeometry(0, 156, 157, 21);
 
     file = new EntryView(this);
     file->setObjectName(QStringLiteral("file"));
-    file->setAccessibleName(QStringLiteral("文件"));
-    file->setToolTip(QStringLiteral("按 F5 刷新"));
+    file->setAccessibleName(tr("文件"));
+    file->setToolTip(tr("按 F5 刷新"));
     file->setGeometry(156, 0, 157, 175);
     file->setModel(m_files);
 
-    Label1 = new QLabel(QStringLiteral("类型"), this);
+    Label1 = new QLabel(tr("类型"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(4, 184, 25, 17);
 
     cb = new QComboBox(this);
     cb->setObjectName(QStringLiteral("cb"));
-    cb->setAccessibleName(QStringLiteral("类型"));
+    cb->setAccessibleName(tr("类型"));
     cb->setEditable(true);
     // Enter adds the files; the typed filter never joins the choices.
     cb->setInsertPolicy(QComboBox::NoInsert);
@@ -84,12 +84,12 @@ void fm_choosefile::build_controls()
     cb->setGeometry(32, 184, 177, 21);
     Label1->setBuddy(cb);
 
-    cm_ok = new QPushButton(QStringLiteral("添加"), this);
+    cm_ok = new QPushButton(tr("添加"), this);
     cm_ok->setObjectName(QStringLiteral("cm_ok"));
     cm_ok->setGeometry(252, 180, 57, 25);
     cm_ok->setDefault(true);
 
-    lb_added = new QLabel(QStringLiteral("已添加"), this);
+    lb_added = new QLabel(tr("已添加"), this);
     lb_added->setObjectName(QStringLiteral("lb_added"));
     lb_added->setGeometry(212, 188, 37, 13);
     lb_added->hide();

@@ -70,7 +70,7 @@ void style_label(MyLabel& label, const QString& caption, const QString& color, q
 fm_editor::fm_editor(Editor& editor, QWidget* parent) : QDialog(parent), m_editor(editor)
 {
     setObjectName(QStringLiteral("fm_editor"));
-    setWindowTitle(QStringLiteral("Sonette列表编辑器"));
+    setWindowTitle(tr("Sonette列表编辑器"));
     setAccessibleName(windowTitle());
     setFixedSize(kClientWidth, kClientHeight);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -120,19 +120,19 @@ void fm_editor::build_controls()
     Label1->setFrameShape(QFrame::Box);
     Label1->setGeometry(4, 236, 377, 61);
 
-    Frame1 = new QGroupBox(QStringLiteral("当前已存在的列表"), this);
+    Frame1 = new QGroupBox(tr("当前已存在的列表"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(4, 4, 197, 229);
     sstab = new QTabWidget(Frame1);
     sstab->setObjectName(QStringLiteral("sstab"));
     sstab->setGeometry(4, 16, 189, 209);
-    ls_name = entry_view("ls_name", QStringLiteral("文件名"));
-    ls_now = entry_view("ls_now", QStringLiteral("完整路径"));
+    ls_name = entry_view("ls_name", tr("文件名"));
+    ls_now = entry_view("ls_now", tr("完整路径"));
     ls_name->setModel(m_names);
     ls_now->setModel(m_paths);
-    sstab->addTab(tab_page(ls_name), QStringLiteral("文件名"));
-    sstab->addTab(tab_page(ls_now), QStringLiteral("完整路径"));
-    cmChangeList = new QPushButton(QStringLiteral("更换列表"), Frame1);
+    sstab->addTab(tab_page(ls_name), tr("文件名"));
+    sstab->addTab(tab_page(ls_now), tr("完整路径"));
+    cmChangeList = new QPushButton(tr("更换列表"), Frame1);
     cmChangeList->setObjectName(QStringLiteral("cmChangeList"));
     cmChangeList->setGeometry(136, 12, 57, 21);
     cmChangeList->setAutoDefault(false);
@@ -143,28 +143,28 @@ void fm_editor::build_controls()
     // Single selection, as a plain list: selecting a line does nothing else.
     ls_des = new QListView;
     ls_des->setObjectName(QStringLiteral("ls_des"));
-    ls_des->setAccessibleName(QStringLiteral("已做操作"));
+    ls_des->setAccessibleName(tr("已做操作"));
     ls_des->setSelectionMode(QAbstractItemView::SingleSelection);
     ls_des->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ls_des->setUniformItemSizes(true);
     ls_des->setModel(m_log);
-    sstab2->addTab(tab_page(ls_des), QStringLiteral("已做操作"));
+    sstab2->addTab(tab_page(ls_des), tr("已做操作"));
 
-    cm_opp = picture_button("cm_opp", QStringLiteral("反向选择"), QStyle::SP_BrowserReload, {68, 244, 77, 29});
-    cm_move = picture_button("cm_move", QStringLiteral("移动选定"), QStyle::SP_ArrowDown, {144, 244, 77, 29});
-    cm_add = picture_button("cm_add", QStringLiteral("手动添加"), QStyle::SP_FileDialogNewFolder, {220, 244, 77, 29});
-    cm_del = picture_button("cm_del", QStringLiteral("删除选定"), QStyle::SP_TrashIcon, {296, 244, 77, 29});
-    cm_ok = picture_button("cm_ok", QStringLiteral("开始处理"), QStyle::SP_DialogApplyButton, {384, 240, 77, 29});
+    cm_opp = picture_button("cm_opp", tr("反向选择"), QStyle::SP_BrowserReload, {68, 244, 77, 29});
+    cm_move = picture_button("cm_move", tr("移动选定"), QStyle::SP_ArrowDown, {144, 244, 77, 29});
+    cm_add = picture_button("cm_add", tr("手动添加"), QStyle::SP_FileDialogNewFolder, {220, 244, 77, 29});
+    cm_del = picture_button("cm_del", tr("删除选定"), QStyle::SP_TrashIcon, {296, 244, 77, 29});
+    cm_ok = picture_button("cm_ok", tr("开始处理"), QStyle::SP_DialogApplyButton, {384, 240, 77, 29});
     cm_ok->setDefault(true);
-    cm_cancel = picture_button("cm_cancel", QStringLiteral("退出程序"), QStyle::SP_DialogCancelButton, {384, 268, 77, 29});
+    cm_cancel = picture_button("cm_cancel", tr("退出程序"), QStyle::SP_DialogCancelButton, {384, 268, 77, 29});
 
-    cm_about = new QPushButton(QStringLiteral("关于..."), this);
+    cm_about = new QPushButton(tr("关于..."), this);
     cm_about->setObjectName(QStringLiteral("cm_about"));
     cm_about->setGeometry(8, 273, 57, 20);
     cm_about->setAutoDefault(false);
     img_about = new QLabel(this);
     img_about->setObjectName(QStringLiteral("img_about"));
-    img_about->setAccessibleName(QStringLiteral("关于"));
+    img_about->setAccessibleName(tr("关于"));
     img_about->setAlignment(Qt::AlignCenter);
     img_about->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
     img_about->setGeometry(8, 240, 57, 34);

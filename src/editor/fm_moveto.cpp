@@ -3,6 +3,7 @@
 #include "editor/editor.h"
 #include "shared/name_list_model.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QListView>
 #include <QPushButton>
@@ -24,7 +25,7 @@ fm_moveto::fm_moveto(Editor& editor, QWidget* parent)
                     [this](int row) { return m_target_names[size_t(row)]; })
 {
     setObjectName(QStringLiteral("fm_moveto"));
-    setWindowTitle(QStringLiteral("移动至...之后"));
+    setWindowTitle(QCoreApplication::translate("sonette::fm_moveto", "移动至...之后"));
     setAccessibleName(windowTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kClientWidth, kClientHeight);
@@ -32,18 +33,18 @@ fm_moveto::fm_moveto(Editor& editor, QWidget* parent)
     m_targets = new NameListModel(m_target_rows, this);
     ls = new QListView(this);
     ls->setObjectName(QStringLiteral("ls"));
-    ls->setAccessibleName(QStringLiteral("移动至"));
+    ls->setAccessibleName(QCoreApplication::translate("sonette::fm_moveto", "移动至"));
     ls->setSelectionMode(QAbstractItemView::SingleSelection);
     ls->setUniformItemSizes(true);
     ls->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ls->setModel(m_targets);
     ls->setGeometry(0, 0, 189, 173);
 
-    cm_ok = new QPushButton(QStringLiteral("确认"), this);
+    cm_ok = new QPushButton(QCoreApplication::translate("sonette::fm_moveto", "确认"), this);
     cm_ok->setObjectName(QStringLiteral("cm_ok"));
     cm_ok->setGeometry(76, 184, 57, 21);
     cm_ok->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("放弃"), this);
+    Command2 = new QPushButton(QCoreApplication::translate("sonette::fm_moveto", "放弃"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(132, 184, 57, 21);
     Command2->setAutoDefault(false);

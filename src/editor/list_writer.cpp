@@ -2,6 +2,7 @@
 
 #include "fileio/regular_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace sonette {
@@ -54,9 +55,9 @@ SaveResult save_list_file(const QString& file_path, const QByteArray& content)
     case fileio::Status::Ok:
         return {};
     case fileio::Status::NotRegular:
-        return {false, QStringLiteral("无法写入列表文件“%1”：它不是普通文件").arg(file_path)};
+        return {false, QCoreApplication::translate("sonette::ListWriter", "无法写入列表文件“%1”：它不是普通文件").arg(file_path)};
     default:
-        return {false, QStringLiteral("无法写入列表文件“%1”：%2")
+        return {false, QCoreApplication::translate("sonette::ListWriter", "无法写入列表文件“%1”：%2")
                            .arg(file_path, qt_error_string(written.error))};
     }
 }

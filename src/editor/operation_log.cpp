@@ -1,5 +1,7 @@
 #include "editor/operation_log.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace sonette {
@@ -20,10 +22,10 @@ bool OperationLog::needs_close_question() const
 {
     if (m_lines.empty())
         return false;
-    if (m_lines.back().startsWith(QStringLiteral("以上操作已完成")))
+    if (m_lines.back().startsWith(QCoreApplication::translate("sonette::OperationLog", "以上操作已完成")))
         return false;
     const bool only_manual_add = std::all_of(m_lines.begin(), m_lines.end(), [](const QString& l) {
-        return l.startsWith(QStringLiteral("手动添加"));
+        return l.startsWith(QCoreApplication::translate("sonette::OperationLog", "手动添加"));
     });
     return !only_manual_add;
 }

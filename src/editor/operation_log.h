@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +13,15 @@
 
 namespace sonette {
 
+// The texts are translated when used, in the language of the interface.
 namespace log_text {
-inline const QString kDelete = QStringLiteral("删除选定的文件 -- ");
-inline const QString kDeletedEntry = QStringLiteral("    --删除文件");
-inline const QString kSaved = QStringLiteral("以上操作已完成 -- ");
-inline const QString kAddOpened = QStringLiteral("手动添加文件 -- ");
+inline QString delete_head() { return QCoreApplication::translate("sonette::OperationLog", "删除选定的文件 -- "); }
+inline QString deleted_entry() { return QCoreApplication::translate("sonette::OperationLog", "    --删除文件"); }
+inline QString saved_head() { return QCoreApplication::translate("sonette::OperationLog", "以上操作已完成 -- "); }
+inline QString add_opened_head() { return QCoreApplication::translate("sonette::OperationLog", "手动添加文件 -- "); }
 inline const QString kAddedEntry = QStringLiteral("    --");
-inline const QString kAddClosed = QStringLiteral("手动添加完成 -- ");
-inline const QString kMove = QStringLiteral("移动选定的文件 -- ");
+inline QString add_closed_head() { return QCoreApplication::translate("sonette::OperationLog", "手动添加完成 -- "); }
+inline QString move_head() { return QCoreApplication::translate("sonette::OperationLog", "移动选定的文件 -- "); }
 inline const QString kMovedEntry = QStringLiteral("    --");
 } // namespace log_text
 

@@ -13,8 +13,6 @@ namespace sonette {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CommandLine", text); }
-
 QString version_line()
 {
     return QStringLiteral("Sonette %1\n").arg(QLatin1String(versions::sonette::kText));
@@ -26,7 +24,7 @@ QString help_text(const QCommandLineParser& parser, const QString& program)
 {
     QString help = parser.helpText();
     const qsizetype end_of_usage = help.indexOf(QLatin1Char('\n'));
-    const QString usage = tr("用法：%1 [选项] [列表文件名 | 音乐文件...]").arg(program);
+    const QString usage = QCoreApplication::translate("sonette::CommandLine", "用法：%1 [选项] [列表文件名 | 音乐文件...]").arg(program);
     return usage + help.mid(end_of_usage);
 }
 
@@ -49,18 +47,18 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& work
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        tr("Sonette 播放列表中的音乐。列表文件在程序目录中，名称可以包含空格；"
+        QCoreApplication::translate("sonette::CommandLine", "Sonette 播放列表中的音乐。列表文件在程序目录中，名称可以包含空格；"
            "音乐文件作为临时列表播放，不改变上次的列表。"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  tr("显示本帮助并退出。"));
+                                  QCoreApplication::translate("sonette::CommandLine", "显示本帮助并退出。"));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     tr("显示版本并退出。"));
+                                     QCoreApplication::translate("sonette::CommandLine", "显示版本并退出。"));
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("list"), tr("列表文件名（各个词以空格连接）。"),
-                                 tr("[列表文件名]"));
-    parser.addPositionalArgument(QStringLiteral("files"), tr("要播放的音乐文件。"),
-                                 tr("[音乐文件...]"));
+    parser.addPositionalArgument(QStringLiteral("list"), QCoreApplication::translate("sonette::CommandLine", "列表文件名（各个词以空格连接）。"),
+                                 QCoreApplication::translate("sonette::CommandLine", "[列表文件名]"));
+    parser.addPositionalArgument(QStringLiteral("files"), QCoreApplication::translate("sonette::CommandLine", "要播放的音乐文件。"),
+                                 QCoreApplication::translate("sonette::CommandLine", "[音乐文件...]"));
 
     CommandLine result;
     const QString program = arguments.isEmpty() ? QStringLiteral("Sonette")
@@ -69,7 +67,7 @@ CommandLine parse_command_line(const QStringList& arguments, const QString& work
         result.action = CommandLine::Action::Refuse;
         result.text = QStringLiteral("%1: %2\n%3\n")
                           .arg(program, parser.errorText(),
-                               tr("用 %1 --help 查看可用的选项。").arg(program));
+                               QCoreApplication::translate("sonette::CommandLine", "用 %1 --help 查看可用的选项。").arg(program));
         return result;
     }
     if (parser.isSet(help)) {

@@ -132,17 +132,17 @@ void CopyEngine::apply(const CopyResult& result, qint64 index)
         qCWarning(lcCopy, "destination %s is full: %s", qUtf8Printable(current_destination()),
                   qUtf8Printable(result.error));
         m_index = last_index();
-        show_message(QStringLiteral("磁盘(%1)空间已满，将自动跳过这个目录。").arg(current_destination()));
+        show_message(tr("磁盘(%1)空间已满，将自动跳过这个目录。").arg(current_destination()));
         break;
     case CopyOutcome::MissingDirectory:
         qCWarning(lcCopy, "destination %s cannot be used: %s",
                   qUtf8Printable(current_destination()), qUtf8Printable(result.error));
         m_index = last_index();
-        show_message(QStringLiteral("目录(%1)无法找到，将自动跳过。").arg(current_destination()));
+        show_message(tr("目录(%1)无法找到，将自动跳过。").arg(current_destination()));
         break;
     case CopyOutcome::MissingSource:
         qCWarning(lcCopy, "source %s is missing", qUtf8Printable(source));
-        show_message(QStringLiteral("文件(%1)没有找到，将自动跳过。").arg(source));
+        show_message(tr("文件(%1)没有找到，将自动跳过。").arg(source));
         break;
     case CopyOutcome::Failed:
         qCWarning(lcCopy, "cannot copy %s to %s: %s", qUtf8Printable(source),
@@ -168,9 +168,9 @@ void CopyEngine::finish()
 {
     m_finished = true;
     emit state_changed();
-    QString text = QStringLiteral("已经完成所有文件的复制，点击确认退出");
+    QString text = tr("已经完成所有文件的复制，点击确认退出");
     if (m_not_copied > 0)
-        text += QStringLiteral("\r\n其中有 %1 个文件没有复制成功。").arg(m_not_copied);
+        text += tr("\r\n其中有 %1 个文件没有复制成功。").arg(m_not_copied);
     show_message(text);
     emit finished();
 }

@@ -2,6 +2,7 @@
 
 #include "shared/version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace sonette {
@@ -12,7 +13,7 @@ bool start_editor(ProcessLauncher& launcher, MessageBox& messages, const QString
     const QString program = QDir(program_dir).filePath(QStringLiteral("Setwright"));
     if (launcher.start_detached(program, {list_name}, WindowShow::Normal))
         return true;
-    messages.show(QStringLiteral("无法找到列表编辑程序Setwright.exe，请重新下载或解压缩"),
+    messages.show(QCoreApplication::translate("sonette::EditorStart", "无法找到列表编辑程序Setwright.exe，请重新下载或解压缩"),
                   player_title(), MessageIcon::Exclamation, MessageButtons::Ok);
     return false;
 }

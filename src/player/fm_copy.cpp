@@ -44,33 +44,33 @@ fm_copy::fm_copy(std::function<std::vector<QString>()> current_list,
       m_closed(std::move(closed))
 {
     setObjectName(QStringLiteral("fm_copy"));
-    setWindowTitle(QStringLiteral("复制列表音乐"));
+    setWindowTitle(tr("复制列表音乐"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels_from_twips(4680), pixels_from_twips(1800));
 
-    fm_des = placed(new QGroupBox(QStringLiteral("目标目录"), this), "fm_des",
-                    QStringLiteral("目标目录"), twips_rect(60, 0, 4575, 1455));
-    ls = placed(new QListWidget(fm_des), "ls", QStringLiteral("目标目录"),
+    fm_des = placed(new QGroupBox(tr("目标目录"), this), "fm_des",
+                    tr("目标目录"), twips_rect(60, 0, 4575, 1455));
+    ls = placed(new QListWidget(fm_des), "ls", tr("目标目录"),
                 twips_rect(120, 240, 4335, 840));
     ls->setSelectionMode(QAbstractItemView::SingleSelection);
     MyLabel1 = placed(new MyLabel(fm_des), "MyLabel1", QStringLiteral("Powered By Qel_vor CorvidEngine"),
                       twips_rect(120, 1080, 2940, 285));
     MyLabel1->set_caption(QStringLiteral("Powered By Qel_vor CorvidEngine"));
-    lb_ls = placed(new QLabel(fm_des), "lb_ls", QStringLiteral("目标目录计数"),
+    lb_ls = placed(new QLabel(fm_des), "lb_ls", tr("目标目录计数"),
                    twips_rect(3060, 1140, 675, 195));
     lb_ls->setAlignment(Qt::AlignCenter);
-    cm_add = placed(new PressLabel(QStringLiteral("+"), QStringLiteral("添加目标目录"), fm_des),
-                    "cm_add", QStringLiteral("添加目标目录"), twips_rect(3780, 1110, 315, 315));
-    cm_del = placed(new PressLabel(QStringLiteral("-"), QStringLiteral("删除目标目录"), fm_des),
-                    "cm_del", QStringLiteral("删除目标目录"), twips_rect(4140, 1110, 315, 315));
+    cm_add = placed(new PressLabel(QStringLiteral("+"), tr("添加目标目录"), fm_des),
+                    "cm_add", tr("添加目标目录"), twips_rect(3780, 1110, 315, 315));
+    cm_del = placed(new PressLabel(QStringLiteral("-"), tr("删除目标目录"), fm_des),
+                    "cm_del", tr("删除目标目录"), twips_rect(4140, 1110, 315, 315));
 
-    mpb = placed(new MyProgressBar(this), "mpb", QStringLiteral("复制进度"),
+    mpb = placed(new MyProgressBar(this), "mpb", tr("复制进度"),
                  twips_rect(60, 1530, 3135, 195));
-    lb_all = placed(new QLabel(this), "lb_all", QStringLiteral("复制计数"),
+    lb_all = placed(new QLabel(this), "lb_all", tr("复制计数"),
                     twips_rect(3240, 1530, 915, 195));
     lb_all->setAlignment(Qt::AlignCenter);
-    cm = placed(new_picture_button(Picture::Arrow, QStringLiteral("开始复制"), this), "cm",
-                QStringLiteral("开始复制"), twips_rect(4200, 1500, 435, 255));
+    cm = placed(new_picture_button(Picture::Arrow, tr("开始复制"), this), "cm",
+                tr("开始复制"), twips_rect(4200, 1500, 435, 255));
 
     tm.setInterval(kCopyTickMs);
     connect(&tm, &QTimer::timeout, m_engine.get(), &CopyEngine::step);

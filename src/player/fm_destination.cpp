@@ -33,25 +33,25 @@ fm_destination::fm_destination(DestinationChooser::FileSystem file_system,
       m_closed(std::move(closed))
 {
     setObjectName(QStringLiteral("fm_destination"));
-    setWindowTitle(QStringLiteral("选择目录"));
+    setWindowTitle(tr("选择目录"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels_from_twips(2895), pixels_from_twips(3315));
 
     dir = new QTreeView(this);
     dir->setObjectName(QStringLiteral("dir"));
-    dir->setAccessibleName(QStringLiteral("目录"));
+    dir->setAccessibleName(tr("目录"));
     dir->setGeometry(twips_rect(0, 0, 2175, 2610));
     dir->setHeaderHidden(true);
     dir->setUniformRowHeights(true);
 
     drive = new QComboBox(this);
     drive->setObjectName(QStringLiteral("drive"));
-    drive->setAccessibleName(QStringLiteral("驱动器"));
+    drive->setAccessibleName(tr("驱动器"));
     drive->setGeometry(twips_rect(0, 2640, 2175, 300));
 
     lb_destination = new QLabel(this);
     lb_destination->setObjectName(QStringLiteral("lb_destination"));
-    lb_destination->setAccessibleName(QStringLiteral("选定的目录"));
+    lb_destination->setAccessibleName(tr("选定的目录"));
     lb_destination->setGeometry(twips_rect(0, 3000, 2895, 255));
 
     cm_ok = new QPushButton(QStringLiteral("OK"), this);

@@ -11,12 +11,12 @@ fm_help::fm_help(MessageBox& messages, QString program_dir, QWidget* parent)
     : QWidget(parent, Qt::Window), m_page(messages, std::move(program_dir))
 {
     setObjectName(QStringLiteral("fm_help"));
-    setWindowTitle(QStringLiteral("Sonette 使用说明"));
+    setWindowTitle(tr("Sonette 使用说明"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     txt = new QPlainTextEdit(this);
     txt->setObjectName(QStringLiteral("txt"));
-    txt->setAccessibleName(QStringLiteral("使用说明"));
+    txt->setAccessibleName(tr("使用说明"));
     txt->setReadOnly(true);
     txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 

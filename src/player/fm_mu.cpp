@@ -50,26 +50,26 @@ fm_mu::fm_mu(PlayerLogic& logic, MenuCommands menu_commands, QWidget* parent)
       m_items(logic.model, NameList::Compact)
 {
     setObjectName(QStringLiteral("fm_mu"));
-    setWindowTitle(QStringLiteral("Sonette 控制面板"));
-    setAccessibleName(QStringLiteral("控制面板"));
+    setWindowTitle(tr("Sonette 控制面板"));
+    setAccessibleName(tr("控制面板"));
     // The tray shows it under the pointer; the user's work elsewhere keeps
     // the focus until the user clicks into it.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    mu_show = add_button("mu_show", QStringLiteral("显示主窗体"), QStringLiteral("窗体模式"), 0);
+    mu_show = add_button("mu_show", tr("显示主窗体"), tr("窗体模式"), 0);
     add_rule("MyLine1", 300);
-    mu_play = add_button("mu_play", QStringLiteral("播放/暂停"), {}, 360);
-    mu_next = add_button("mu_next", QStringLiteral("下一首"), {}, 660);
-    mu_prev = add_button("mu_prev", QStringLiteral("上一首"), {}, 960);
-    mu_list = add_button("mu_list", QStringLiteral("播放列表"), QStringLiteral("展开/收起播放列表"),
+    mu_play = add_button("mu_play", tr("播放/暂停"), {}, 360);
+    mu_next = add_button("mu_next", tr("下一首"), {}, 660);
+    mu_prev = add_button("mu_prev", tr("上一首"), {}, 960);
+    mu_list = add_button("mu_list", tr("播放列表"), tr("展开/收起播放列表"),
                          1260);
     add_rule("MyLine2", 1560);
 
-    mu_reply = new QPushButton(QStringLiteral("单曲重复"), this);
+    mu_reply = new QPushButton(tr("单曲重复"), this);
     mu_reply->setObjectName(QStringLiteral("mu_reply"));
-    mu_reply->setToolTip(QStringLiteral("陷入时重复"));
-    mu_reply->setAccessibleName(QStringLiteral("单曲重复"));
+    mu_reply->setToolTip(tr("陷入时重复"));
+    mu_reply->setAccessibleName(tr("单曲重复"));
     mu_reply->setCheckable(true);
     // Tab reaches it; a click leaves the focus where it was.
     mu_reply->setFocusPolicy(Qt::TabFocus);
@@ -77,11 +77,11 @@ fm_mu::fm_mu(PlayerLogic& logic, MenuCommands menu_commands, QWidget* parent)
     mu_reply->setGeometry(column_place(1620, kRepeatBoxHeightTwips));
 
     add_rule("MyLine3", 1980);
-    mu_end = add_button("mu_end", QStringLiteral("退出"), QStringLiteral("关闭播放器"), 2040);
+    mu_end = add_button("mu_end", tr("退出"), tr("关闭播放器"), 2040);
 
     ls = new NameListView(this);
     ls->setObjectName(QStringLiteral("ls"));
-    ls->setAccessibleName(QStringLiteral("曲目列表"));
+    ls->setAccessibleName(tr("曲目列表"));
     ls->setModel(&m_items.items());
     ls->setFont(song_font());
     ls->set_row_height(pixels_from_twips(kCompactListHeightTwips / kCompactListRows));
@@ -90,7 +90,7 @@ fm_mu::fm_mu(PlayerLogic& logic, MenuCommands menu_commands, QWidget* parent)
     ls->installEventFilter(this);
     ls->viewport()->installEventFilter(this);
 
-    Label1 = new QLabel(QStringLiteral("曲目列表"), this);
+    Label1 = new QLabel(tr("曲目列表"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(song_font());
@@ -149,7 +149,7 @@ void fm_mu::add_rule(const char* name, int top_twips)
 {
     auto* rule = new MyLine(this);
     rule->setObjectName(QString::fromLatin1(name));
-    rule->setAccessibleName(QStringLiteral("分隔线"));
+    rule->setAccessibleName(tr("分隔线"));
     rule->setGeometry(column_place(top_twips, kRuleHeightTwips));
 }
 

@@ -69,20 +69,20 @@ fm_player::fm_player(PlayerLogic& logic, const MenuCommands& menu_commands, QWid
                          pixels_from_twips(kPlayerHeightTwips));
 
     using Look = LabelButton::Look;
-    cm_next = add_label_button("cm_next", QStringLiteral(">>"), QStringLiteral("下一首"),
+    cm_next = add_label_button("cm_next", QStringLiteral(">>"), tr("下一首"),
                                StripSlot::Next, Look::PressedWhileHeld);
-    cm_prev = add_label_button("cm_prev", QStringLiteral("<<"), QStringLiteral("上一首"),
+    cm_prev = add_label_button("cm_prev", QStringLiteral("<<"), tr("上一首"),
                                StripSlot::Previous, Look::PressedWhileHeld);
     chk_reply = add_label_button("chk_reply", QStringLiteral("R"),
-                                 QStringLiteral("单曲重复(陷入时重复)"), StripSlot::Repeat,
+                                 tr("单曲重复(陷入时重复)"), StripSlot::Repeat,
                                  Look::ShowsState);
-    cm_move = add_label_button("cm_move", QStringLiteral("+"), QStringLiteral("移动窗体"),
+    cm_move = add_label_button("cm_move", QStringLiteral("+"), tr("移动窗体"),
                                StripSlot::Move, Look::PressedWhileHeld);
-    cm_tray = add_label_button("cm_tray", QStringLiteral("↓"), QStringLiteral("任务栏模式"),
+    cm_tray = add_label_button("cm_tray", QStringLiteral("↓"), tr("任务栏模式"),
                                StripSlot::Tray, Look::PressedWhileHeld);
-    cm_quit = add_label_button("cm_quit", QStringLiteral("Ｘ"), QStringLiteral("关闭播放器"),
+    cm_quit = add_label_button("cm_quit", QStringLiteral("Ｘ"), tr("关闭播放器"),
                                StripSlot::Quit, Look::PressedWhileHeld);
-    cm_more = add_label_button("cm_more", QStringLiteral("M<"), QStringLiteral("收起播放列表"),
+    cm_more = add_label_button("cm_more", QStringLiteral("M<"), tr("收起播放列表"),
                                StripSlot::More, Look::PressedWhileHeld);
 
     for (LabelButton* button : {cm_next, cm_prev, chk_reply, cm_quit, cm_more})
@@ -167,7 +167,7 @@ void fm_player::show_repeat(bool repeating) { chk_reply->set_pressed_look(repeat
 void fm_player::show_playlist_shown(bool shown)
 {
     cm_more->setText(shown ? QStringLiteral("M<") : QStringLiteral("M>"));
-    cm_more->set_purpose(shown ? QStringLiteral("收起播放列表") : QStringLiteral("展开播放列表"));
+    cm_more->set_purpose(shown ? tr("收起播放列表") : tr("展开播放列表"));
 }
 
 void fm_player::move_to(int left_twips, int top_twips)

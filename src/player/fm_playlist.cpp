@@ -31,13 +31,13 @@ fm_playlist::fm_playlist(PlayerLogic& logic, MenuCommands menu_commands, QWidget
 {
     setObjectName(QStringLiteral("fm_playlist"));
     // Its own title, so that the strip stays the one window called "Sonette".
-    setWindowTitle(QStringLiteral("Sonette 播放列表"));
-    setAccessibleName(QStringLiteral("播放列表"));
+    setWindowTitle(tr("Sonette 播放列表"));
+    setAccessibleName(tr("播放列表"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
     ls_name = new NameListView(this);
     ls_name->setObjectName(QStringLiteral("ls_name"));
-    ls_name->setAccessibleName(QStringLiteral("播放列表"));
+    ls_name->setAccessibleName(tr("播放列表"));
     ls_name->setModel(&m_items.items());
     ls_name->setFont(list_font());
     ls_name->viewport()->setMouseTracking(true);

@@ -32,25 +32,25 @@ fm_tip::fm_tip(SettingsStore& settings, MessageBox& messages, const WindowEffect
 
     txt = new QPlainTextEdit(this);
     txt->setObjectName(QStringLiteral("txt"));
-    txt->setAccessibleName(QStringLiteral("提示"));
+    txt->setAccessibleName(tr("提示"));
     txt->setReadOnly(true);
     txt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txt->setGeometry(pixel_rect(RectTwips{0, 0, 4395, 2295}));
 
-    cm_prev = new QPushButton(QStringLiteral("<<上一条"), this);
+    cm_prev = new QPushButton(tr("<<上一条"), this);
     cm_prev->setObjectName(QStringLiteral("cm_prev"));
     cm_prev->setGeometry(pixel_rect(RectTwips{2460, 2280, 975, 435}));
 
-    cm_next = new QPushButton(QStringLiteral("下一条>>"), this);
+    cm_next = new QPushButton(tr("下一条>>"), this);
     cm_next->setObjectName(QStringLiteral("cm_next"));
     cm_next->setGeometry(pixel_rect(RectTwips{3420, 2280, 975, 435}));
 
     mpb = new MyProgressBar(this);
     mpb->setObjectName(QStringLiteral("mpb"));
-    mpb->setAccessibleName(QStringLiteral("提示位置"));
+    mpb->setAccessibleName(tr("提示位置"));
     mpb->setGeometry(pixel_rect(RectTwips{0, 2580, 2415, 135}));
 
-    chk_no = new QCheckBox(QStringLiteral("以后不再自动显示"), this);
+    chk_no = new QCheckBox(tr("以后不再自动显示"), this);
     chk_no->setObjectName(QStringLiteral("chk_no"));
     chk_no->setGeometry(pixel_rect(RectTwips{60, 2340, 2295, 195}));
 

@@ -69,7 +69,7 @@ void ListCreator::generate()
     if (is_generating())
         return;
     if (m_directories.empty()) {
-        m_services.messages.show(QStringLiteral("请先选择包含媒体文件的路径"), player_title(),
+        m_services.messages.show(tr("请先选择包含媒体文件的路径"), player_title(),
                                  MessageIcon::None, MessageButtons::Ok);
         return;
     }
@@ -94,13 +94,13 @@ void ListCreator::finish(std::shared_ptr<ListGeneration> job)
         qCWarning(lcGenerator, "cannot write the list %s: %s", qUtf8Printable(file.path),
                   qUtf8Printable(file.error));
         m_services.messages.show(
-            QStringLiteral("无法写入列表文件(%1)：%2").arg(file.path, file.error), player_title(),
+            tr("无法写入列表文件(%1)：%2").arg(file.path, file.error), player_title(),
             MessageIcon::Exclamation, MessageButtons::Ok);
     } else if (job->left_out_count() > 0) {
         qCWarning(lcGenerator, "%lld names left out of %s", job->left_out_count(),
                   qUtf8Printable(file.path));
         m_services.messages.show(
-            QStringLiteral("列表(%1)已经生成，其中有 %2 个文件的名称含有换行符或不是有效的 UTF-8 "
+            tr("列表(%1)已经生成，其中有 %2 个文件的名称含有换行符或不是有效的 UTF-8 "
                            "编码，没有写入列表。")
                 .arg(file.name)
                 .arg(job->left_out_count()),

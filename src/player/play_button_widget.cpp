@@ -10,8 +10,8 @@ namespace sonette {
 PlayButton::PlayButton(QWidget* parent) : QWidget(parent)
 {
     install_button_accessibility();
-    setToolTip(QStringLiteral("播放/暂停"));
-    setAccessibleName(QStringLiteral("播放/暂停"));
+    setToolTip(tr("播放/暂停"));
+    setAccessibleName(tr("播放/暂停"));
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
 }

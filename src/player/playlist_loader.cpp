@@ -12,9 +12,10 @@
 namespace sonette {
 
 namespace {
-const QString kMissingList = QStringLiteral("没有有效的播放列表文件\r\n请使用生成器生成");
-const QString kUnusableList = QStringLiteral("播放列表文件无法使用：");
-const QString kUseGenerator = QStringLiteral("\r\n请使用生成器生成");
+QString missing_list_text() { return QCoreApplication::translate("sonette::PlaylistLoader", "没有有效的播放列表文件\r\n请使用生成器生成"); }
+QString unusable_list_text() { return QCoreApplication::translate("sonette::PlaylistLoader", "播放列表文件无法使用："); }
+QString use_generator_text() { return QCoreApplication::translate("sonette::PlaylistLoader", "\r\n请使用生成器生成"); }
+QString no_audio_output_text() { return QCoreApplication::translate("sonette::PlaylistLoader", "无法打开音频输出，播放不出声音："); }
 } // namespace
 
 PlaylistLoader::PlaylistLoader(Player& player, MessageBox& messages, QString program_dir)
@@ -37,7 +38,7 @@ LoadOutcome PlaylistLoader::load_pls(const QString& list_path)
     }
     // A folder, a pipe, a file that cannot be read or that is not text: the
     // user is told which file it is, since its name alone looks like a list.
-    m_messages.show(kUnusableList + QFileInfo(list_path).fileName() + kUseGenerator, player_title(),
+    m_messages.show(unusable_list_text() + QFileInfo(list_path).fileName() + use_generator_text(), player_title(),
                     MessageIcon::Exclamation, MessageButtons::Ok);
     return LoadOutcome::Unusable;
 }
@@ -53,15 +54,13 @@ void PlaylistLoader::load_files(const QStringList& full_paths)
 
 void PlaylistLoader::report_no_audio_output(const QString& reason)
 {
-    m_messages.show(QCoreApplication::translate("sonette::PlaylistLoader",
-                                                "无法打开音频输出，播放不出声音：")
-                        + reason,
-                    player_title(), MessageIcon::Exclamation, MessageButtons::Ok);
+    m_messages.show(no_audio_output_text() + reason, player_title(), MessageIcon::Exclamation,
+                    MessageButtons::Ok);
 }
 
 void PlaylistLoader::report_missing_list()
 {
-    m_messages.show(kMissingList, player_title(), MessageIcon::Exclamation, MessageButtons::Ok);
+    m_messages.show(missing_list_text(), player_title(), MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 } // namespace sonette

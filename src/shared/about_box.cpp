@@ -1,6 +1,7 @@
 // The about window's logic.
 #include "shared/about_box.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLoggingCategory>
 
@@ -14,22 +15,22 @@ Q_LOGGING_CATEGORY(lcAbout, "sonette.about")
 namespace {
 
 struct Component {
-    const char* label; // spaces as they line up in the list
+    const char* label; // spaces as they line up in the list; translated when shown
     const char* file;
 };
 
 constexpr Component kComponents[] = {
-    {"        Sonette 主程序          --  ", "Sonette"},
-    {"Sonette 列表编辑器程序  --  ", "Setwright"},
-    {"  Sonette 专用控件集合    --  ", "libSNCtrlib.so"},
-    {"  Sonette 专用函数集合    --  ", "libSNCommon.so"},
+    {QT_TRANSLATE_NOOP("sonette::AboutBox", "        Sonette 主程序          --  "), "Sonette"},
+    {QT_TRANSLATE_NOOP("sonette::AboutBox", "Sonette 列表编辑器程序  --  "), "Setwright"},
+    {QT_TRANSLATE_NOOP("sonette::AboutBox", "  Sonette 专用控件集合    --  "), "libSNCtrlib.so"},
+    {QT_TRANSLATE_NOOP("sonette::AboutBox", "  Sonette 专用函数集合    --  "), "libSNCommon.so"},
 };
 
 // The build-time line asks for a file that none of the deliverables is
 // called, so it reads "not reachable" unless someone puts one there.
 constexpr char kBuildTimeFile[] = "SN_Ctrl.ocx";
 
-constexpr char kAuthorCredit[] = "Sonette 开发者（- Corvid -）";
+constexpr char kAuthorCredit[] = QT_TRANSLATE_NOOP("sonette::AboutBox", "Sonette 开发者（- Corvid -）");
 
 // The registry value the mail link has always looked up first; on Linux it
 // comes from the Wine registry and the link does not need it.
@@ -63,8 +64,8 @@ QString about_description_prefix()
 {
     // A line break, not a run of blanks, starts the build time on a line of
     // its own: blanks at the end of a wrapped line take no room.
-    return QStringLiteral("Sonette 基于 RealAudio 音频播放控件的媒体播放器    作者  ") +
-           QString::fromUtf8(kAuthorCredit) + QStringLiteral("\n生成时间    ");
+    return QCoreApplication::translate("sonette::AboutBox", "Sonette 基于 RealAudio 音频播放控件的媒体播放器    作者  ") +
+           QCoreApplication::translate("sonette::AboutBox", kAuthorCredit) + QCoreApplication::translate("sonette::AboutBox", "\n生成时间    ");
 }
 
 AboutBox::AboutBox(ProgramLayout layout, ProcessLauncher& launcher)
@@ -83,7 +84,7 @@ void AboutBox::load()
         return;
     }
     for (const Component& component : kComponents)
-        m_components << QString::fromUtf8(component.label) +
+        m_components << QCoreApplication::translate("sonette::AboutBox", component.label) +
                             m_common->get_ver(m_layout.deliverable_file(QString::fromLatin1(component.file)));
     m_description += m_common->get_filetime(m_layout.deliverable_file(QString::fromLatin1(kBuildTimeFile)));
 }

@@ -34,7 +34,7 @@ public:
             return widget()->toolTip();
         // Its tooltip is already its name: say how the keyboard moves it.
         if (t == QAccessible::Description && m_button.is_drag_handle())
-            return QStringLiteral("方向键移动");
+            return QCoreApplication::translate("sonette::ButtonAccessible", "方向键移动");
         return given;
     }
 

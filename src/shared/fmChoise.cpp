@@ -19,26 +19,26 @@ fmChoise::fmChoise(ListChooser& chooser, std::function<void()> closed, QWidget* 
     : QWidget(parent, Qt::Window), m_chooser(chooser), m_closed(std::move(closed))
 {
     setObjectName(QStringLiteral("fmChoise"));
-    setWindowTitle(QStringLiteral("选择列表"));
+    setWindowTitle(tr("选择列表"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Label1 = new QLabel(QStringLiteral("- Corvid - Player 发现存在多个列表文件，并已经列在下表中，"
+    Label1 = new QLabel(tr("- Corvid - Player 发现存在多个列表文件，并已经列在下表中，"
                                        "请选择一个用于播放和修改列表的使用。"));
     Label1->setWordWrap(true);
 
-    Frame1 = new QGroupBox(QStringLiteral("可用的列表"));
+    Frame1 = new QGroupBox(tr("可用的列表"));
     ls = new QListWidget;
     ls->setObjectName(QStringLiteral("ls"));
-    ls->setAccessibleName(QStringLiteral("可用的列表"));
+    ls->setAccessibleName(tr("可用的列表"));
     ls->setSelectionMode(QAbstractItemView::SingleSelection);
     ls->setUniformItemSizes(true);
     auto* frame_layout = new QVBoxLayout(Frame1);
     frame_layout->addWidget(ls);
 
-    cmChoise = new QPushButton(QStringLiteral("选定"));
+    cmChoise = new QPushButton(tr("选定"));
     cmChoise->setObjectName(QStringLiteral("cmChoise"));
 
-    fmChangeName = new QGroupBox(QStringLiteral("列表更名"));
+    fmChangeName = new QGroupBox(tr("列表更名"));
     txtNewName = new QLineEdit;
     txtNewName->setObjectName(QStringLiteral("txtNewName"));
     cmChangeName = new QPushButton(QStringLiteral("√"));

@@ -32,7 +32,7 @@ fm_about::fm_about(ProgramLayout layout, ProcessLauncher& launcher, const Window
       m_effects(effects)
 {
     setObjectName(QStringLiteral("fm_about"));
-    setWindowTitle(QStringLiteral("关于 Sonette"));
+    setWindowTitle(tr("关于 Sonette"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(pixels_from_twips(kClientWidthTwips), pixels_from_twips(kClientHeightTwips));
     // A Chinese font first, so that Latin and Chinese text share one line height.
@@ -48,23 +48,23 @@ fm_about::fm_about(ProgramLayout layout, ProcessLauncher& launcher, const Window
     lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lb->setGeometry(pixel_rect(RectTwips{60, 60, 4275, 615}));
 
-    Label2 = new QLabel(QStringLiteral("组件版本"), this);
+    Label2 = new QLabel(tr("组件版本"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(pixel_rect(RectTwips{60, 720, 735, 195}));
 
     ls = new QListWidget(this);
     ls->setObjectName(QStringLiteral("ls"));
-    ls->setAccessibleName(QStringLiteral("组件版本"));
+    ls->setAccessibleName(tr("组件版本"));
     ls->setGeometry(pixel_rect(RectTwips{900, 720, 3435, 840}));
 
     mv = new MyValue(this);
     mv->setObjectName(QStringLiteral("mv"));
-    mv->setAccessibleName(QStringLiteral("进度"));
+    mv->setAccessibleName(tr("进度"));
     mv->setGeometry(pixel_rect(RectTwips{0, 1620, 3375, 255}));
     mv->set_max(BarFill::kBarMax);
     mv->set_value(0);
 
-    cm_link = new QPushButton(QStringLiteral("联系作者"), this);
+    cm_link = new QPushButton(tr("联系作者"), this);
     cm_link->setObjectName(QStringLiteral("cm_link"));
     cm_link->setGeometry(pixel_rect(RectTwips{3360, 1560, 975, 315}));
 

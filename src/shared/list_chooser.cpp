@@ -3,6 +3,7 @@
 #include "platform/logging.h"
 #include "shared/version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -162,7 +163,7 @@ void ListChooser::rename()
     if (!new_name.endsWith(QLatin1String("lst")))
         new_name += QLatin1String(".lst");
     const auto refuse = [this] {
-        m_messages.show(QStringLiteral("无效的列表文件名：") + m_new_name, m_host.message_title,
+        m_messages.show(QCoreApplication::translate("sonette::ListChooser", "无效的列表文件名：") + m_new_name, m_host.message_title,
                         MessageIcon::Exclamation, MessageButtons::Ok);
     };
     if (!is_plain_file_name(m_new_name) || !is_plain_file_name(new_name))

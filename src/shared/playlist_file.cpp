@@ -6,6 +6,7 @@
 
 #include "fileio/regular_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -19,7 +20,7 @@ namespace {
 
 QString too_large_message(const QString& file_path, quint64 size)
 {
-    return QStringLiteral("播放列表文件“%1”太大（%2 字节），无法读取").arg(file_path).arg(size);
+    return QCoreApplication::translate("sonette::PlaylistFile", "播放列表文件“%1”太大（%2 字节），无法读取").arg(file_path).arg(size);
 }
 
 bool is_dropped_field(QStringView field)
@@ -102,16 +103,16 @@ ListFileBytes read_list_file_bytes(const QString& file_path)
     case fileio::Status::Ok:
         break;
     case fileio::Status::Missing:
-        return fail(ReadStatus::Missing, QStringLiteral("播放列表文件“%1”不存在").arg(file_path));
+        return fail(ReadStatus::Missing, QCoreApplication::translate("sonette::PlaylistFile", "播放列表文件“%1”不存在").arg(file_path));
     case fileio::Status::NotRegular:
         if (QFileInfo(file_path).isDir())
             return fail(ReadStatus::Unreadable,
-                        QStringLiteral("“%1”是一个目录，不是播放列表文件").arg(file_path));
+                        QCoreApplication::translate("sonette::PlaylistFile", "“%1”是一个目录，不是播放列表文件").arg(file_path));
         return fail(ReadStatus::Unreadable,
-                    QStringLiteral("“%1”不是普通文件，无法读取").arg(file_path));
+                    QCoreApplication::translate("sonette::PlaylistFile", "“%1”不是普通文件，无法读取").arg(file_path));
     case fileio::Status::TooLarge:
     case fileio::Status::Failed:
-        return fail(ReadStatus::Unreadable, QStringLiteral("无法打开播放列表文件“%1”：%2")
+        return fail(ReadStatus::Unreadable, QCoreApplication::translate("sonette::PlaylistFile", "无法打开播放列表文件“%1”：%2")
                                                 .arg(file_path, qt_error_string(file.error)));
     }
     if (file.size > max_list_file_bytes)
@@ -126,13 +127,13 @@ ListFileBytes read_list_file_bytes(const QString& file_path)
     if (read == fileio::Status::TooLarge)
         return fail(ReadStatus::Unreadable, too_large_message(file_path, file.size));
     if (read != fileio::Status::Ok)
-        return fail(ReadStatus::Unreadable, QStringLiteral("无法读取播放列表文件“%1”：%2")
+        return fail(ReadStatus::Unreadable, QCoreApplication::translate("sonette::PlaylistFile", "无法读取播放列表文件“%1”：%2")
                                                 .arg(file_path, qt_error_string(error)));
     // A list is text; a NUL byte means a song, an image or a program, whose
     // bytes would otherwise be read as thousands of made-up entries.
     if (result.bytes.contains('\0'))
         return fail(ReadStatus::NotText,
-                    QStringLiteral("“%1”含有空字节，不是文本的播放列表文件").arg(file_path));
+                    QCoreApplication::translate("sonette::PlaylistFile", "“%1”含有空字节，不是文本的播放列表文件").arg(file_path));
     return result;
 }
 

@@ -1225,6 +1225,11 @@ scenario_tray_sni() {
 scenario_english() {
     make_tones "$work/tones" "$program_dir/Demo.lst" 30
     cp "$(dirname "$sonette_binary")/SN_Tips_en.txt" "$program_dir/" || fail "no SN_Tips_en.txt in the build"
+    step "the options in English and in Chinese"
+    LC_ALL=en_US.UTF-8 "$program_dir/Sonette" --help | head -n1 | grep -q '^Usage: ' ||
+        fail "--help is not English in en_US.UTF-8: $(LC_ALL=en_US.UTF-8 "$program_dir/Sonette" --help 2>&1 | head -n1)"
+    LC_ALL=C "$program_dir/Sonette" --help | head -n1 | grep -q '^用法：' ||
+        fail "--help is not Chinese in the C locale: $(LC_ALL=C "$program_dir/Sonette" --help 2>&1 | head -n1)"
     step "starting in en_US.UTF-8"
     LC_ALL=en_US.UTF-8 "$program_dir/Sonette" >"$work/player.out" 2>"$work/player.err" &
     player_pid=$!
@@ -1232,10 +1237,28 @@ scenario_english() {
     wait_for 15 "the English tips window" window_shown '^Did you know\? \(hides by itself\)$'
     grep -q 'SN_Tips' "$work/player.err" && fail "the English tips were not found: $(cat "$work/player.err")"
     window_shown '^Sonette V3\.0$' && fail "a message shows beside the tips"
+    wait_for 10 "the English playlist window" window_shown '^Sonette Playlist$'
+    focus_strip
+    key x
+    expect_clean_exit
+
+    step "starting in the C locale: Chinese"
+    sed -i '/^Tips=/d' "$ini" # the tips show at this start too
+    LC_ALL=C "$program_dir/Sonette" >"$work/player.out" 2>"$work/player.err" &
+    player_pid=$!
+    wait_for 20 "the player on the session bus" playerctl_ready
+    # In the C locale Qt writes the old title property WM_NAME as Latin-1,
+    # which is what xdotool matches; the UTF-8 title (_NET_WM_NAME) is what
+    # the window tree shows and window managers use.
+    wait_for 15 "the Chinese tips window" window_titled "$tips_title"
+    wait_for 10 "the Chinese playlist window" window_titled 'Sonette 播放列表'
     focus_strip
     key x
     expect_clean_exit
 }
+
+# window_titled <text>: a window whose UTF-8 title begins with the text.
+window_titled() { xwininfo -root -tree 2>/dev/null | grep -qF -- " \"$1"; }
 
 # sni_property <service> <name>: a text property of the item.
 sni_property() {
