@@ -14,6 +14,7 @@ readonly run_limit_s=100
 readonly started_s=$SECONDS
 readonly editor_title='^Sonette列表编辑器$'
 readonly move_title='^移动至\.\.\.之后$'
+readonly add_title='^手动添加$'
 readonly question_title='^SN Setwright V3\.0$'
 readonly about_title='^关于 Sonette$'
 
@@ -163,7 +164,11 @@ list_is() { cmp -s "$program_dir/Edit.lst" "$1"; }
 scenario_edit() {
     printf '/music/A.mp3\r\n"/music/B, live.mp3"\r\n/music/C.mp3\r\n/music/D.mp3\r\n' \
         >"$program_dir/Edit.lst"
-    printf '"/music/B, live.mp3"\r\n/music/D.mp3\r\n/music/A.mp3\r\n' >"$work/expected.lst"
+    # The add window opens in the working folder, where one file matches.
+    : >"$work/New song.mp3"
+    : >"$work/notes.txt"
+    printf '"/music/B, live.mp3"\r\n/music/D.mp3\r\n/music/A.mp3\r\n%s\r\n' "$work/New song.mp3" \
+        >"$work/expected.lst"
     cp "$program_dir/Edit.lst" "$work/original.lst"
 
     step "starting on the list, as the player does"
@@ -181,6 +186,14 @@ scenario_edit() {
     activate "$move_title" "the move window"
     keys Down Down Return
     wait_for 10 "the move window to close" window_gone "$move_title"
+
+    step "adding a file of the working folder with 手动添加, Enter and Esc"
+    activate "$editor_title" "the editor"
+    click 258 258 # cm_add
+    activate "$add_title" "the add window"
+    click 234 9 # the first (and only) file of the file list
+    keys Return Escape
+    wait_for 10 "the add window to close" window_gone "$add_title"
     list_is "$work/original.lst" || fail "the list changed before it was saved"
 
     step "closing before saving asks, and No keeps the editor"
