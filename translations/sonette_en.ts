@@ -44,8 +44,20 @@ Built    </translation>
 <context>
     <name>sonette::CommandLine</name>
     <message>
-        <source>用法：%1 [选项] [列表文件名 | 音乐文件...]</source>
-        <translation>Usage: %1 [options] [list name | music files...]</translation>
+        <source>用法：%1 [选项] %2</source>
+        <translation>Usage: %1 [options] %2</translation>
+    </message>
+    <message>
+        <source>[列表文件名 | 音乐文件...]</source>
+        <translation>[list name | music files...]</translation>
+    </message>
+    <message>
+        <source>[列表文件名]</source>
+        <translation>[list name]</translation>
+    </message>
+    <message>
+        <source>Setwright 编辑播放列表。列表文件在程序目录中，名称可以包含空格。</source>
+        <translation>Setwright edits a list. List files live in the program directory and their names may contain blanks.</translation>
     </message>
     <message>
         <source>Sonette 播放列表中的音乐。列表文件在程序目录中，名称可以包含空格；音乐文件作为临时列表播放，不改变上次的列表。</source>
@@ -64,16 +76,8 @@ Built    </translation>
         <translation>The list file name (its words joined by blanks).</translation>
     </message>
     <message>
-        <source>[列表文件名]</source>
-        <translation>[list name]</translation>
-    </message>
-    <message>
         <source>要播放的音乐文件。</source>
         <translation>Music files to play.</translation>
-    </message>
-    <message>
-        <source>[音乐文件...]</source>
-        <translation>[music files...]</translation>
     </message>
     <message>
         <source>用 %1 --help 查看可用的选项。</source>

@@ -12,12 +12,53 @@
 #include "shared/interface_language.h"
 #include "shared/list_chooser.h"
 #include "shared/program_layout.h"
+#include "shared/program_options.h"
+#include "shared/version.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+sonette::ProgramHelp editor_help()
+{
+    auto tr = [](const char* text) { return QCoreApplication::translate("sonette::CommandLine", text); };
+    return {QStringLiteral("Setwright"),
+            QLatin1String(sonette::versions::setwright::kText),
+            tr("Setwright 编辑播放列表。列表文件在程序目录中，名称可以包含空格。"),
+            tr("[列表文件名]"),
+            {{QStringLiteral("list"), tr("列表文件名（各个词以空格连接）。")}}};
+}
+
+QStringList arguments_of(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    using sonette::ProgramOptions;
+    // Options are answered before anything else starts, without a display:
+    // a bare application object carries the translation of their texts.
+    const QStringList arguments = arguments_of(argc, argv);
+    const ProgramOptions options = sonette::parse_program_options(arguments, editor_help());
+    if (options.action != ProgramOptions::Action::Run) {
+        QCoreApplication options_only(argc, argv);
+        sonette::install_interface_translation();
+        const ProgramOptions answer = sonette::parse_program_options(arguments, editor_help());
+        const bool refused = answer.action == ProgramOptions::Action::Refuse;
+        std::fputs(answer.text.toLocal8Bit().constData(), refused ? stderr : stdout);
+        return refused ? EXIT_FAILURE : EXIT_SUCCESS;
+    }
+
     sonette::prepare_display_platform();
     QApplication app(argc, argv);
     sonette::install_interface_translation();
@@ -33,7 +74,7 @@ int main(int argc, char** argv)
     QProcessLauncher launcher;
     QtWindowEffects effects;
     const ProgramLayout layout = running_program_layout(QCoreApplication::applicationDirPath());
-    const QString command_line = command_line_text(QCoreApplication::arguments().mid(1));
+    const QString command_line = command_line_text(options.words);
 
     EditorWindows windows(effects, launcher, layout);
     Editor editor({settings, messages, clock}, windows, layout.lists(), command_line);

@@ -8,6 +8,8 @@
 // joined by single blanks, relative to the program directory.
 #pragma once
 
+#include "shared/program_options.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,13 +28,7 @@ struct OpenRequest {
 };
 
 struct CommandLine {
-    enum class Action {
-        Run,
-        ShowHelp,
-        ShowVersion,
-        // An unknown option or a missing value: `text` says which, for stderr.
-        Refuse,
-    };
+    using Action = ProgramOptions::Action;
     Action action = Action::Run;
     // The help, the version line or the error, ready to print.
     QString text;

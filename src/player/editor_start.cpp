@@ -11,7 +11,12 @@ bool start_editor(ProcessLauncher& launcher, MessageBox& messages, const QString
                   const QString& list_name)
 {
     const QString program = QDir(program_dir).filePath(QStringLiteral("Setwright"));
-    if (launcher.start_detached(program, {list_name}, WindowShow::Normal))
+    // The editor takes an argument that starts with '-' for an option; "--"
+    // before such a name keeps it a name.
+    const QStringList arguments = list_name.startsWith(QLatin1Char('-'))
+                                      ? QStringList{QStringLiteral("--"), list_name}
+                                      : QStringList{list_name};
+    if (launcher.start_detached(program, arguments, WindowShow::Normal))
         return true;
     messages.show(QCoreApplication::translate("sonette::EditorStart", "无法找到列表编辑程序Setwright.exe，请重新下载或解压缩"),
                   player_title(), MessageIcon::Exclamation, MessageButtons::Ok);

@@ -171,6 +171,17 @@ scenario_edit() {
         >"$work/expected.lst"
     cp "$program_dir/Edit.lst" "$work/original.lst"
 
+    step "--help and --version answer without a display and start no editor"
+    local out
+    out=$(env -u DISPLAY "$program_dir/Setwright" --help 2>&1) || fail "--help exited with $?: $out"
+    grep -q -- '--version' <<<"$out" || fail "--help printed: $out"
+    out=$(env -u DISPLAY "$program_dir/Setwright" --version 2>&1) || fail "--version exited with $?"
+    grep -Eqx 'Setwright 3\.0(\.[0-9]+)*' <<<"$out" || fail "--version printed: $out"
+    env -u DISPLAY "$program_dir/Setwright" --bogus >/dev/null 2>&1 && fail "an unknown option was accepted"
+    if grep -qs 'LastList=-' "$XDG_CONFIG_HOME/Sonette/Sonette.ini"; then
+        fail "an option was stored as LastList"
+    fi
+
     step "starting on the list, as the player does"
     (cd "$work" && exec "$program_dir/Setwright" Edit.lst) >"$work/editor.out" 2>"$work/editor.err" &
     editor_pid=$!

@@ -259,6 +259,14 @@ TEST_F(PlayerLogicTest, StartsEditorWithListName)
     EXPECT_EQ(launcher.starts[0].show, WindowShow::Normal);
     EXPECT_TRUE(messages.shown.empty());
 
+    // A name the editor would take for an option stays a name.
+    l.session.open_list(QStringLiteral("-odd.lst"));
+    messages.shown.clear(); // it is missing
+    l.controller.start_editor();
+    ASSERT_EQ(launcher.starts.size(), 2u);
+    EXPECT_EQ(launcher.starts[1].arguments, (QStringList{"--", "-odd.lst"}));
+    launcher.starts.pop_back();
+
     launcher.succeeds = false;
     l.controller.start_editor();
     ASSERT_EQ(messages.shown.size(), 1u);
