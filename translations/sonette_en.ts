@@ -392,7 +392,7 @@ Please make one with the generator</translation>
     </message>
     <message>
         <source>组件版本</source>
-        <translation>Component versions</translation>
+        <translation>Versions</translation>
     </message>
     <message>
         <source>进度</source>
@@ -400,7 +400,7 @@ Please make one with the generator</translation>
     </message>
     <message>
         <source>联系作者</source>
-        <translation>Contact the author</translation>
+        <translation>Contact</translation>
     </message>
 </context>
 <context>
@@ -423,7 +423,7 @@ Please make one with the generator</translation>
     </message>
     <message>
         <source>按 F5 刷新</source>
-        <translation>Press F5 to refresh</translation>
+        <translation>F5 refreshes</translation>
     </message>
     <message>
         <source>类型</source>
@@ -446,31 +446,31 @@ Please make one with the generator</translation>
     </message>
     <message>
         <source>目标目录</source>
-        <translation>Destination folders</translation>
+        <translation>Destinations</translation>
     </message>
     <message>
         <source>目标目录计数</source>
-        <translation>Destinations done</translation>
+        <translation>Folders</translation>
     </message>
     <message>
         <source>添加目标目录</source>
-        <translation>Add destination</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>删除目标目录</source>
-        <translation>Remove destination</translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>复制进度</source>
-        <translation>Copy progress</translation>
+        <translation>Progress</translation>
     </message>
     <message>
         <source>复制计数</source>
-        <translation>Files copied</translation>
+        <translation>Copied</translation>
     </message>
     <message>
         <source>开始复制</source>
-        <translation>Start copying</translation>
+        <translation>Copy</translation>
     </message>
 </context>
 <context>
@@ -500,39 +500,39 @@ Please make one with the generator</translation>
     </message>
     <message>
         <source>当前已存在的列表</source>
-        <translation>Lists that exist now</translation>
+        <translation>Lists now</translation>
     </message>
     <message>
         <source>文件名</source>
-        <translation>File name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>完整路径</source>
-        <translation>Full path</translation>
+        <translation>Path</translation>
     </message>
     <message>
         <source>更换列表</source>
-        <translation>Change list</translation>
+        <translation>Change</translation>
     </message>
     <message>
         <source>已做操作</source>
-        <translation>Operations done</translation>
+        <translation>Log</translation>
     </message>
     <message>
         <source>反向选择</source>
-        <translation>Invert selection</translation>
+        <translation>Invert</translation>
     </message>
     <message>
         <source>移动选定</source>
-        <translation>Move selected</translation>
+        <translation>Move</translation>
     </message>
     <message>
         <source>手动添加</source>
-        <translation>Add by hand</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>删除选定</source>
-        <translation>Delete selected</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>开始处理</source>
@@ -574,7 +574,7 @@ Please make one with the generator</translation>
     </message>
     <message>
         <source>包含目录</source>
-        <translation>Folder to search</translation>
+        <translation>Folder</translation>
     </message>
     <message>
         <source>选择目录</source>
@@ -586,11 +586,11 @@ Please make one with the generator</translation>
     </message>
     <message>
         <source>手动编辑</source>
-        <translation>Edit by hand</translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>生成列表</source>
-        <translation>Make the list</translation>
+        <translation>Make</translation>
     </message>
     <message>
         <source>忙碌指示</source>
@@ -628,7 +628,7 @@ Please make one with the generator</translation>
     </message>
     <message>
         <source>显示主窗体</source>
-        <translation>Show the main window</translation>
+        <translation>Main window</translation>
     </message>
     <message>
         <source>窗体模式</source>
@@ -656,7 +656,7 @@ Please make one with the generator</translation>
     </message>
     <message>
         <source>单曲重复</source>
-        <translation>Single-track repeat</translation>
+        <translation>Repeat</translation>
     </message>
     <message>
         <source>陷入时重复</source>
@@ -733,7 +733,7 @@ Please make one with the generator</translation>
     </message>
     <message>
         <source>&lt;&lt;上一条</source>
-        <translation>&lt;&lt; Previous</translation>
+        <translation>&lt;&lt; Prev</translation>
     </message>
     <message>
         <source>下一条&gt;&gt;</source>
