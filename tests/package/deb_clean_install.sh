@@ -23,10 +23,22 @@ fail() {
     exit 1
 }
 
-[ "$(id -u)" = 0 ] || fail "needs root for debootstrap and chroot"
+# skip <why>: the machine cannot give the test its clean system; that is not
+# a fault of the package.
+skip() {
+    echo "clean install: skipped: $*"
+    exit 77
+}
+
+[ "$(id -u)" = 0 ] || skip "needs root for debootstrap and chroot"
 for tool in debootstrap chroot unshare cpack; do
     command -v "$tool" >/dev/null 2>&1 || fail "missing $tool (scripts/bootstrap.sh --tests installs it)"
 done
+unshare --mount --pid --fork true 2>/dev/null || skip "this machine allows no private mount and process namespaces"
+if command -v curl >/dev/null 2>&1; then
+    curl -sfI --max-time 20 "$mirror/dists/bookworm/Release" >/dev/null ||
+        skip "the package mirror $mirror cannot be reached"
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/sonette-clean-install.XXXXXX") || exit 1
 root=$work/root
@@ -41,8 +53,10 @@ deb=$(ls "$work"/package/sonette_*_*.deb | head -n1)
 [ -f "$deb" ] || fail "no package made"
 
 log "debootstrap bookworm from $mirror"
+# A clean system that cannot be made (the mirror fails halfway, say) is the
+# machine's trouble, not the package's.
 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
-    { tail -20 "$work/debootstrap.log" >&2; fail "debootstrap"; }
+    { tail -20 "$work/debootstrap.log" >&2; skip "debootstrap could not make the clean system"; }
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null
 cp "$deb" "$root/tmp/"
 cp "$tone_maker" "$root/tmp/make_demo_tones"
@@ -52,7 +66,14 @@ in_root() { unshare --mount --pid --fork --mount-proc="$root/proc" chroot "$root
 log "apt install ./$(basename "$deb")"
 in_root "export DEBIAN_FRONTEND=noninteractive; apt-get update -qq &&
          apt-get install -y -qq --no-install-recommends /tmp/$(basename "$deb")" >"$work/apt.log" 2>&1 ||
-    { tail -30 "$work/apt.log" >&2; fail "apt install of the package"; }
+    {
+        tail -30 "$work/apt.log" >&2
+        # A download that fails says nothing of the package; unmet
+        # dependencies do.
+        grep -qE "Failed to fetch|Unable to fetch|Temporary failure resolving|Could not resolve" \
+            "$work/apt.log" && skip "the mirror failed during apt install"
+        fail "apt install of the package"
+    }
 missing=$(in_root 'ldd /usr/bin/Sonette /usr/bin/Setwright /usr/lib/sonette/*.so' 2>&1 | grep 'not found')
 [ -z "$missing" ] || fail "libraries not found: $missing"
 [ -f "$root/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so" ] ||
