@@ -6,6 +6,7 @@
 #
 #   sh scripts/bootstrap.sh           build and run (scripts/run.sh)
 #   sh scripts/bootstrap.sh --tests   build, run and test (scripts/test.sh, CI)
+#   sh scripts/bootstrap.sh --harden  also fuzzing and sanitizers (scripts/harden.sh, CI)
 set -eu
 
 # Building and running: the compiler and build tools, Qt, libmpv, X11, the
@@ -32,10 +33,20 @@ TEST_PACKAGES="
   appstream man-db dpkg-dev debootstrap
 "
 
+# --- Fuzzing and sanitizers (scripts/harden.sh) ---------------------------
+# clang with libFuzzer and its sanitizer runtimes for the fuzzers, llvm for
+# the symbolizer of their reports. The sanitizer build of the test suite uses
+# GCC's runtimes (libasan, libubsan), which build-essential brings.
+HARDEN_PACKAGES="
+  clang libclang-rt-dev llvm
+"
+# --------------------------------------------------------------------------
+
 case "${1:-}" in
   --tests) PACKAGES="$PACKAGES $TEST_PACKAGES" ;;
+  --harden) PACKAGES="$PACKAGES $TEST_PACKAGES $HARDEN_PACKAGES" ;;
   "") ;;
-  *) echo "usage: sh scripts/bootstrap.sh [--tests]" >&2; exit 2 ;;
+  *) echo "usage: sh scripts/bootstrap.sh [--tests | --harden]" >&2; exit 2 ;;
 esac
 
 missing=""
