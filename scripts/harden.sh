@@ -51,7 +51,10 @@ done
 
 # --- 2. The test suite under the sanitizers -------------------------------------
 # GCC's runtimes link into the shared libraries of the program directory too.
-san_flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# Undefined behaviour stays recoverable here so that the suppressions (of
+# Qt's own headers, see scripts/ubsan.supp) apply; halt_on_error stops at
+# any other report all the same.
+san_flags="-fsanitize=address,undefined -fno-omit-frame-pointer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSONETTE_TESTS=ON \
   -DCMAKE_C_FLAGS="$san_flags" -DCMAKE_CXX_FLAGS="$san_flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
@@ -64,7 +67,7 @@ mkdir -p "$reports"
 # Every process the tests start (the programs under Xvfb too) writes its
 # reports beside the others; any report fails the run, whatever the exit code.
 ASAN_OPTIONS="detect_leaks=1:log_path=$reports/asan:strict_string_checks=1:detect_stack_use_after_return=1"
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/scripts/ubsan.supp:log_path=$reports/ubsan"
 LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 status=0

@@ -43,9 +43,18 @@ MprisTrackListAdaptor::GetTracksMetadata(const QList<QDBusObjectPath>& track_ids
     QList<QVariantMap> result;
     const qsizetype served = qMin<qsizetype>(track_ids.size(), mpris::kMaxTracksSent);
     result.reserve(served);
+    // However long the entries (each up to the published bound), the reply
+    // stays far below the bus's message limit of 128 MiB, which would close
+    // the connection: what does not fit is not served.
+    qsizetype bytes = 0;
     for (const QDBusObjectPath& id : track_ids.first(served)) {
-        if (const auto position = m_ids.position_of(id, count))
-            result.append(mpris::metadata(m_control, m_ids, *position));
+        if (const auto position = m_ids.position_of(id, count)) {
+            QVariantMap metadata = mpris::metadata(m_control, m_ids, *position);
+            bytes += mpris::encoded_size_bound(metadata);
+            if (bytes > mpris::kMaxReplyBytes)
+                break;
+            result.append(std::move(metadata));
+        }
     }
     return result;
 }

@@ -44,7 +44,8 @@ public:
 public Q_SLOTS:
     // The metadata of each id that names an entry, in the order asked;
     // unknown and stale ids are left out, and ids past the first
-    // kMaxTracksSent asked are not served.
+    // kMaxTracksSent asked, or past mpris::kMaxReplyBytes of metadata, are
+    // not served.
     QList<QVariantMap> GetTracksMetadata(const QList<QDBusObjectPath>& track_ids) const;
     // CanEditTracks is false: both do nothing, as the interface asks.
     void AddTrack(const QString& uri, const QDBusObjectPath& after_track, bool set_as_current) {}

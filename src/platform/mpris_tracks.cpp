@@ -53,6 +53,27 @@ QString published_text(const QString& text)
     return text.left(cut);
 }
 
+qsizetype encoded_size_bound(const QVariantMap& metadata)
+{
+    // Key, signature and alignment of one dictionary entry, generously.
+    constexpr qsizetype kFraming = 64;
+    qsizetype bytes = 0;
+    for (auto it = metadata.cbegin(); it != metadata.cend(); ++it) {
+        bytes += kFraming + it.key().size() * 3;
+        const QVariant& value = it.value();
+        if (value.metaType() == QMetaType::fromType<QString>())
+            bytes += value.toString().size() * 3;
+        else if (value.metaType() == QMetaType::fromType<QStringList>())
+            for (const QString& text : value.toStringList())
+                bytes += kFraming + text.size() * 3;
+        else if (value.metaType() == QMetaType::fromType<QDBusObjectPath>())
+            bytes += value.value<QDBusObjectPath>().path().size();
+        else
+            bytes += 8;
+    }
+    return bytes;
+}
+
 QDBusObjectPath track_id(int number)
 {
     if (number < 0)

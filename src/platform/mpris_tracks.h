@@ -71,6 +71,13 @@ private:
 // the bus's message limit (which would cost the player its connection).
 inline constexpr qsizetype kMaxPublishedChars = 4096;
 
+// What one reply of ours may hold: half the bus's message limit (128 MiB).
+inline constexpr qsizetype kMaxReplyBytes = qsizetype(64) << 20;
+
+// An upper bound of the bytes the metadata takes on the bus (its texts as
+// UTF-8, at most three bytes a UTF-16 unit, and what frames each value).
+qsizetype encoded_size_bound(const QVariantMap& metadata);
+
 // `text` cut to kMaxPublishedChars, never inside a surrogate pair.
 QString published_text(const QString& text);
 

@@ -211,6 +211,23 @@ TEST_F(ReadPlaylistFileTest, FileWithNulBytesIsNotText)
     }
 }
 
+// Catches a list name (LastList or the command line) that names a file of
+// the system, whose text was then published over the bus: an absolute name
+// is still read, but /proc/self/environ holds NUL bytes between its
+// variables, so it is no list and nothing of it becomes an entry.
+TEST_F(ReadPlaylistFileTest, SystemFileWithNulBytesIsNoList)
+{
+    const PlaylistReadResult result =
+        read_playlist_file(u"/proc/self/environ"_qs, m_dir.path(), PathStyle::Posix);
+    EXPECT_EQ(result.status, ReadStatus::NotText);
+    EXPECT_TRUE(result.entries.paths.empty());
+    // The kernel's files claim size 0; a text one of them is read whole.
+    const PlaylistReadResult status =
+        read_playlist_file(u"/proc/self/status"_qs, m_dir.path(), PathStyle::Posix);
+    ASSERT_EQ(status.status, ReadStatus::Ok);
+    EXPECT_FALSE(status.entries.paths.empty());
+}
+
 // Reading a pipe would block until some writer closes it.
 TEST_F(ReadPlaylistFileTest, PipeIsUnreadableAndDoesNotBlock)
 {

@@ -526,6 +526,38 @@ TEST_F(MprisServiceTest, TracksOfALongListAreAWindowAroundTheCurrentEntry)
               mpris::kMaxTracksSent);
 }
 
+// Catches a GetTracksMetadata reply over the bus's message limit (128 MiB),
+// which makes the bus close the player's connection: 3,000 entries at the
+// longest published name (4,096 characters of three UTF-8 bytes each, about
+// 49 KB of metadata apiece) would take about 147 MB. The reply is cut to
+// what fits in kMaxReplyBytes, arrives, and the service stays on the bus.
+TEST_F(MprisServiceTest, MetadataOfLongEntriesStaysUnderTheBusLimit)
+{
+    constexpr int kEntries = 3000;
+    const QString long_name(mpris::kMaxPublishedChars, u'歌');
+    QStringList paths;
+    for (int i = 0; i < kEntries; ++i)
+        paths << QStringLiteral("/") + long_name + QString::number(i);
+    control.load(paths);
+    control.names = paths;
+    start();
+    QList<QDBusObjectPath> asked;
+    for (int i = 0; i < kEntries; ++i)
+        asked << mpris::track_id(i);
+    const QDBusMessage reply = call(kTrackList, QStringLiteral("GetTracksMetadata"),
+                                    {QVariant::fromValue(asked)});
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    const auto metadata = unwrap<QList<QVariantMap>>(reply.arguments().value(0));
+    EXPECT_GT(metadata.size(), 0);
+    EXPECT_LT(metadata.size(), kEntries);
+    qsizetype bytes = 0;
+    for (const QVariantMap& entry : metadata)
+        bytes += mpris::encoded_size_bound(entry);
+    EXPECT_LE(bytes, mpris::kMaxReplyBytes);
+    EXPECT_TRUE(service_connection().isConnected());
+    EXPECT_EQ(get(kPlayer, QStringLiteral("PlaybackStatus")), QStringLiteral("Playing"));
+}
+
 // Each hook must announce the properties it changes, with their new values.
 TEST_F(MprisServiceTest, HooksSendPropertiesChanged)
 {
