@@ -1630,6 +1630,30 @@ volume_is() {
     pc volume 2>/dev/null | awk -v want="$1" '{ exit !($1 > want - 0.001 && $1 < want + 0.001) }'
 }
 
+# With an audio output that cannot be opened, every entry fails: after the
+# pass the player says so once in a message and shows Stopped, instead of
+# looking as if it played.
+scenario_no_audio_output() {
+    export SONETTE_AUDIO_OUTPUT=nonexistent
+    make_tones "$work/tones" "$program_dir/Demo.lst" 30
+    start_player
+    wait_for 15 "the message about the audio output" window_shown '^Sonette V3\.0$'
+    expect 5 Stopped pc status
+    local box
+    box=$(named_window '^Sonette V3\.0$')
+    activate "$box" "the message"
+    xdotool key --clearmodifiers Return
+    wait_for 10 "the message to close" window_gone '^Sonette V3\.0$'
+    grep -q 'audio output' "$work/player.err" || fail "the log does not name the audio output"
+    step "another pass says nothing more"
+    pc next
+    sleep 2
+    window_shown '^Sonette V3\.0$' && fail "the message came back"
+    expect 5 Stopped pc status
+    mpris_quit
+    expect_clean_exit
+}
+
 start_desktop
 case $scenario in installed | deb) ;; *) install_player ;; esac
 case $scenario in
@@ -1651,6 +1675,7 @@ compact) scenario_compact ;;
 pulse_output) scenario_pulse_output ;;
 command_line) scenario_command_line ;;
 media_interface) scenario_media_interface ;;
+no_audio_output) scenario_no_audio_output ;;
 *) fail "unknown scenario $scenario" ;;
 esac
 log "passed in $((SECONDS - started_s))s"
