@@ -6,7 +6,7 @@
 #
 # sonette_e2e.sh <scenario> <Sonette> <make_demo_tones> [artifact folder]
 # scenarios: wrap, media_commands, keys, chooser, missing_list, tips, windows, tray, copy,
-# compact, pulse_output, accessible;
+# compact, pulse_output, accessible, command_line, media_interface, no_audio_output;
 # installed and deb start the player installed from the build folder named by
 # SONETTE_E2E_BUILD_DIR (cmake --install to a temporary prefix, or the
 # package that cpack makes, unpacked).
