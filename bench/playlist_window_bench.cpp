@@ -9,6 +9,7 @@
 #include "fake_window_effects.h"
 #include "fake_window_requests.h"
 #include "player/fm_playlist.h"
+#include "player/name_list_view.h"
 #include "player/player_logic.h"
 #include "player/player_menu.h"
 
@@ -70,7 +71,8 @@ struct Rig {
     FakeWindowRequests windows;
     FakePlayback playback;
     FakeTrayIcon tray;
-    PlayerLogic logic{{settings, messages, launcher, effects, windows, playback, tray}, {}, {}};
+    PlayerLogic logic{{settings, messages, launcher, effects, windows, playback, tray},
+                      QString(), QString()};
     std::unique_ptr<fm_playlist> window;
 };
 

@@ -60,6 +60,12 @@ void NameListView::set_row_height(int pixels)
     doItemsLayout();
 }
 
+void NameListView::dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                               const QList<int>& roles)
+{
+    QAbstractItemView::dataChanged(top_left, bottom_right, roles);
+}
+
 int NameListView::first_visible_row() const
 {
     const QModelIndex top = indexAt(QPoint(1, 1));

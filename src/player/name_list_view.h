@@ -37,6 +37,12 @@ public:
 
     void keyboardSearch(const QString&) override {}
 
+protected:
+    // Only the selection of rows changes in place, never a row's size, so
+    // the rows need no new layout (Qt's list view lays out all of them).
+    void dataChanged(const QModelIndex& top_left, const QModelIndex& bottom_right,
+                     const QList<int>& roles = QList<int>()) override;
+
 private:
     class Delegate;
     Delegate* m_delegate;
