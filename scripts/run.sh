@@ -5,7 +5,9 @@ set -eu
 cd "$(dirname "$0")/.."
 sh scripts/bootstrap.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target Sonette SNCtrlib SNCommon Pathwick make_demo_tones
+# The whole program directory: the editor that the menu starts, and the tips,
+# help and icon files beside the programs.
+cmake --build build --target Sonette Setwright SNCtrlib SNCommon Pathwick sonette_program_data make_demo_tones
 program_dir="$PWD/build/bin"
 if ! ls "$program_dir"/*.lst >/dev/null 2>&1; then
   mkdir -p "$program_dir/demo"
