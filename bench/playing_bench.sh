@@ -68,6 +68,13 @@ DBUS_SESSION_BUS_ADDRESS=$(echo "$bus" | sed -n 1p)
 pids="$pids $(echo "$bus" | sed -n 2p)"
 export DISPLAY DBUS_SESSION_BUS_ADDRESS
 
+# An XEmbed tray, where the player goes in tray mode.
+if command -v trayer >/dev/null; then
+    trayer --edge bottom --align right --widthtype pixel --width 120 --heighttype pixel \
+        --height 24 >/dev/null 2>&1 &
+    pids="$pids $!"
+fi
+
 # PulseAudio with a null sink, on a socket of its own.
 pulse_socket="$work/pulse.socket"
 pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=no \
@@ -153,6 +160,17 @@ difference() {
         }' "$1" "$2"
 }
 
+# Whether the strip was on the screen, for the player's cases.
+strip_state() {
+    case $1 in sonette*) ;; *) return ;; esac
+    command -v xdotool >/dev/null || return
+    if [ -n "$(xdotool search --onlyvisible --name '^Sonette$' 2>/dev/null)" ]; then
+        echo "  (strip shown)"
+    else
+        echo "  (strip hidden)"
+    fi
+}
+
 # Runs one case on one server and prints its result line.
 measure_case() {
     case_name=$1
@@ -166,7 +184,9 @@ measure_case() {
     fi
     config="$work/config-$case_name"
     rm -rf "$config"
-    mkdir -p "$config"
+    mkdir -p "$config/Sonette"
+    # Tray mode is kept from the last run: the player starts in the tray.
+    [ "$case_name" = sonette_tray ] && printf '[Main]\nMode=True\n' >"$config/Sonette/Sonette.ini"
     (
         export XDG_CONFIG_HOME="$config" PULSE_SERVER="$pulse_address"
         [ "$server" = pipewire ] && export PIPEWIRE_RUNTIME_DIR="$pipewire_runtime"
@@ -174,6 +194,7 @@ measure_case() {
         case $case_name in
         sonette) exec env SONETTE_AUDIO_OUTPUT="$sonette_output" "$work/program/Sonette" bench.lst ;;
         sonette_null) exec env SONETTE_AUDIO_OUTPUT=null "$work/program/Sonette" bench.lst ;;
+        sonette_tray) exec env SONETTE_AUDIO_OUTPUT="$sonette_output" "$work/program/Sonette" bench.lst ;;
         sonette_pulse) exec env SONETTE_AUDIO_OUTPUT=pulse "$work/program/Sonette" bench.lst ;;
         sonette_default) exec env -u SONETTE_AUDIO_OUTPUT "$work/program/Sonette" bench.lst ;;
         audacious_headless) exec audacious -H "$clip" ;;
@@ -191,12 +212,14 @@ measure_case() {
     sample "$pid" >"$work/before"
     sleep "$seconds"
     sample "$pid" >"$work/after"
+    strip=$(strip_state "$case_name")
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    difference "$work/before" "$work/after"
+    difference "$work/before" "$work/after" | sed "1s/\$/$strip/"
 }
 
 cases="sonette sonette_null"
+command -v trayer >/dev/null && cases="$cases sonette_tray"
 command -v audacious >/dev/null && cases="$cases audacious_headless audacious_gtk"
 command -v mpv >/dev/null && cases="$cases mpv"
 # SONETTE_BENCH_CASES="sonette" measures only the cases named.
@@ -218,6 +241,7 @@ title() {
     case $1 in
     sonette) echo "Sonette, strip shown ($2 output)" ;;
     sonette_null) echo "Sonette, strip shown (null output)" ;;
+    sonette_tray) echo "Sonette, in the tray, windows hidden ($2 output)" ;;
     sonette_pulse) echo "Sonette, strip shown (pulse output on $2)" ;;
     sonette_default) echo "Sonette, strip shown (libmpv's choice of output on $2)" ;;
     audacious_headless) echo "reference: audacious -H" ;;
