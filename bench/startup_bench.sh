@@ -170,6 +170,9 @@ for c in $cases; do
     echo
     echo "== $(title "$c")"
     summarise "$results/$c"
+    runs_mapped=$(awk '{ for (i = 3; i + 1 <= NF; i += 3) if ($i == "mapped") printf "%s ", $(i + 1) }' \
+        "$results/$c")
+    [ -z "$runs_mapped" ] || echo "  mapped, run by run: $runs_mapped"
 done
 command -v mpv >/dev/null || { echo; echo "== reference: mpv command line: not installed, skipped"; }
 
