@@ -15,6 +15,7 @@
 #include "shared/program_options.h"
 #include "shared/version.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QTimer>
 
@@ -25,12 +26,11 @@ namespace {
 
 sonette::ProgramHelp editor_help()
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("sonette::CommandLine", text); };
     return {QStringLiteral("Setwright"),
             QLatin1String(sonette::versions::setwright::kText),
-            tr("Setwright 编辑播放列表。列表文件在程序目录中，名称可以包含空格。"),
-            tr("[列表文件名]"),
-            {{QStringLiteral("list"), tr("列表文件名（各个词以空格连接）。")}}};
+            QCoreApplication::translate("sonette::CommandLine", "Setwright 编辑播放列表。列表文件在程序目录中，名称可以包含空格。"),
+            QCoreApplication::translate("sonette::CommandLine", "[列表文件名]"),
+            {{QStringLiteral("list"), QCoreApplication::translate("sonette::CommandLine", "列表文件名（各个词以空格连接）。")}}};
 }
 
 QStringList arguments_of(int argc, char** argv)

@@ -11,17 +11,15 @@ namespace sonette {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("sonette::CommandLine", text); }
-
 ProgramHelp player_help()
 {
     return {QStringLiteral("Sonette"),
             QLatin1String(versions::sonette::kText),
-            tr("Sonette 播放列表中的音乐。列表文件在程序目录中，名称可以包含空格；"
+            QCoreApplication::translate("sonette::CommandLine", "Sonette 播放列表中的音乐。列表文件在程序目录中，名称可以包含空格；"
                "音乐文件作为临时列表播放，不改变上次的列表。"),
-            tr("[列表文件名 | 音乐文件...]"),
-            {{QStringLiteral("list"), tr("列表文件名（各个词以空格连接）。")},
-             {QStringLiteral("files"), tr("要播放的音乐文件。")}}};
+            QCoreApplication::translate("sonette::CommandLine", "[列表文件名 | 音乐文件...]"),
+            {{QStringLiteral("list"), QCoreApplication::translate("sonette::CommandLine", "列表文件名（各个词以空格连接）。")},
+             {QStringLiteral("files"), QCoreApplication::translate("sonette::CommandLine", "要播放的音乐文件。")}}};
 }
 
 QStringList media_files_of(const QStringList& words, const QString& working_dir)

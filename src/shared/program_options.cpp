@@ -8,15 +8,13 @@ namespace sonette {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("sonette::CommandLine", text); }
-
 // The parser's own help names the executable only when an application object
 // exists; the options are read before there is one, so the usage line is
 // written here.
 QString help_text(const QCommandLineParser& parser, const QString& program, const QString& words)
 {
     const QString help = parser.helpText();
-    return tr("用法：%1 [选项] %2").arg(program, words) + help.mid(help.indexOf(QLatin1Char('\n')));
+    return QCoreApplication::translate("sonette::CommandLine", "用法：%1 [选项] %2").arg(program, words) + help.mid(help.indexOf(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -26,9 +24,9 @@ ProgramOptions parse_program_options(const QStringList& arguments, const Program
     QCommandLineParser parser;
     parser.setApplicationDescription(help.description);
     const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
-                                         tr("显示本帮助并退出。"));
+                                         QCoreApplication::translate("sonette::CommandLine", "显示本帮助并退出。"));
     const QCommandLineOption version_option({QStringLiteral("v"), QStringLiteral("version")},
-                                            tr("显示版本并退出。"));
+                                            QCoreApplication::translate("sonette::CommandLine", "显示版本并退出。"));
     parser.addOption(help_option);
     parser.addOption(version_option);
     for (const ProgramHelp::Word& word : help.word_help)
@@ -41,7 +39,7 @@ ProgramOptions parse_program_options(const QStringList& arguments, const Program
         result.action = ProgramOptions::Action::Refuse;
         result.text = QStringLiteral("%1: %2\n%3\n")
                           .arg(program, parser.errorText(),
-                               tr("用 %1 --help 查看可用的选项。").arg(program));
+                               QCoreApplication::translate("sonette::CommandLine", "用 %1 --help 查看可用的选项。").arg(program));
     } else if (parser.isSet(help_option)) {
         result.action = ProgramOptions::Action::ShowHelp;
         result.text = help_text(parser, program, help.words);
