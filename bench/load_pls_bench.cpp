@@ -127,15 +127,19 @@ void reset_resident_peak()
 // named on the command line so that the chooser accepts it at once.
 class LoadedPlayer {
 public:
-    explicit LoadedPlayer(int entries)
+    enum class Start { Now, Later };
+
+    explicit LoadedPlayer(int entries, Start start = Start::Now)
         : m_logic({m_settings, m_messages, m_launcher, m_effects, m_windows, m_playback, m_tray},
                   fixtures().program_dir(), Fixtures::list_name(entries))
     {
         fixtures().file(entries);
-        // The chooser settles the list at start-up and runs the first load_pls.
-        m_logic.session.start_up();
+        if (start == Start::Now)
+            start_up();
     }
 
+    // The chooser settles the list at start-up and runs the first load_pls.
+    void start_up() { m_logic.session.start_up(); }
     void load_pls() { m_logic.session.reload(); }
     void clear() { m_logic.player.clear_list(); }
     void forget_calls() { m_playback.calls.clear(); }
@@ -196,18 +200,20 @@ void set_memory_counters(benchmark::State& state, std::unique_ptr<LoadedPlayer>&
     state.counters["rss_peak_MB"] = megabytes_between(rss_before, rss_peak);
 }
 
-// load_pls at start-up: the model is empty when it runs. Emptying the model
-// of the previous iteration is not part of the time.
+// load_pls at start-up: a new player settles its list and loads it into a
+// model that has never held one. Each round starts on the heap state of the
+// getline reference's: what the previous round built was freed (outside the
+// time), and the containers start with no capacity.
 void BM_LoadPls(benchmark::State& state)
 {
     const int entries = int(state.range(0));
-    auto player = std::make_unique<LoadedPlayer>(entries);
+    std::unique_ptr<LoadedPlayer> player;
     for (auto _ : state) {
         state.PauseTiming();
-        player->clear();
-        player->forget_calls();
+        player.reset();
+        player = std::make_unique<LoadedPlayer>(entries, LoadedPlayer::Start::Later);
         state.ResumeTiming();
-        player->load_pls();
+        player->start_up();
         benchmark::DoNotOptimize(player->model().count());
     }
     if (player->model().count() != entries || !player->first_entry_playing())
