@@ -1419,12 +1419,17 @@ for tool in Xvfb openbox trayer xcompmgr xmessage xwininfo dbus-daemon dbus-send
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
 done
 [ -z "$missing" ] || fail "missing tools:$missing (scripts/bootstrap.sh installs them)"
+
 # ---- a real sound server -------------------------------------------------
 
 # A PulseAudio server of the run's own, on a socket in the run's folder, with
 # a null sink whose monitor shows what the player sends; the user's server is
 # never touched.
 start_sound_server() {
+    local tool
+    for tool in pulseaudio pactl parec; do
+        command -v "$tool" >/dev/null 2>&1 || fail "missing $tool (scripts/bootstrap.sh --tests installs it)"
+    done
     export PULSE_SERVER="unix:$work/pulse.socket"
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
         -L "module-native-protocol-unix socket=$work/pulse.socket auth-anonymous=1" \
