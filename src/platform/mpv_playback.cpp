@@ -98,7 +98,7 @@ QList<MpvOption> engine_options(const MpvPlaybackOptions& options)
         {"pulse-buffer", "1000"},
         // PipeWire: the graph wakes every stream once per period, and a
         // command is heard about one period later. 50 ms (20 by default)
-        // gives a period of 2,048 frames (43 ms at 48 kHz, about 50
+        // gives a period of 2,048 frames (43 ms at 48 kHz, 50 to 70
         // wake-ups a second instead of about 130) whether the server rounds
         // down to a power of two or caps at its default clock.max-quantum;
         // asking for more would get 8,192 frames from newer servers, and
