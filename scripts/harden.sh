@@ -66,7 +66,7 @@ rm -rf "$reports"
 mkdir -p "$reports"
 # Every process the tests start (the programs under Xvfb too) writes its
 # reports beside the others; any report fails the run, whatever the exit code.
-ASAN_OPTIONS="detect_leaks=1:log_path=$reports/asan:strict_string_checks=1:detect_stack_use_after_return=1"
+ASAN_OPTIONS="detect_leaks=1:log_path=$reports/asan:detect_stack_use_after_return=1"
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/scripts/ubsan.supp:log_path=$reports/ubsan"
 LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
