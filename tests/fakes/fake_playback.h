@@ -42,7 +42,6 @@ public:
     ClipTags tags() const override { return clip_tags; }
     QString unplayable_reason(const QString& full_path) const override
     {
-        ++reasons_asked;
         return known_unplayable.contains(full_path) ? QStringLiteral("file not found") : QString();
     }
 
@@ -77,7 +76,6 @@ public:
     // Clips known unplayable before they are set (a missing file): they fail
     // when set, too.
     QSet<QString> known_unplayable;
-    mutable int reasons_asked = 0;
     bool failure_pending = false;
     qint64 position = 0;
     double level = 1.0;
