@@ -1,5 +1,6 @@
 #include "player/cover_art.h"
 
+#include "fileio/regular_file.h"
 #include "platform/logging.h"
 
 #include <QCryptographicHash>
@@ -7,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <string_view>
 
 namespace sonette {
 
@@ -177,10 +180,16 @@ QString extension_of(const QByteArray& mime_type)
 
 CoverPicture embedded_cover(const QString& media_path)
 {
-    if (!QFileInfo(media_path).isFile())
+    // Only a regular file with a full path, opened without blocking: a drive
+    // path would be taken relative to the working folder, and a FIFO would
+    // hang the player.
+    if (!media_path.startsWith(u'/'))
         return {};
-    QFile file(media_path);
-    if (!file.open(QIODevice::ReadOnly))
+    fileio::OpenedFile opened = fileio::open_regular_file(QFile::encodeName(media_path).toStdString());
+    if (opened.status != fileio::Status::Ok)
+        return {};
+    QFile file;
+    if (!file.open(opened.fd.release(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return {};
     if (CoverPicture cover = id3v2_cover(file); !cover.data.isEmpty())
         return cover;
@@ -203,11 +212,18 @@ QString cached_cover(const QString& media_path, const QString& cache_dir)
     const QString path = QDir(cache_dir).filePath(name);
     if (QFileInfo::exists(path))
         return path;
-    QSaveFile file(path);
-    if (!QDir().mkpath(cache_dir) || !file.open(QIODevice::WriteOnly)
-        || file.write(cover.data) != cover.data.size() || !file.commit()) {
+    // Written whole or not at all, and never through a link to anything but
+    // a regular file.
+    const fileio::WriteResult written =
+        QDir().mkpath(cache_dir)
+            ? fileio::replace_file(QFile::encodeName(path).toStdString(),
+                                   std::string_view(cover.data.constData(), size_t(cover.data.size())))
+            : fileio::WriteResult{fileio::Status::Failed, ENOENT};
+    if (written.status != fileio::Status::Ok) {
         qCWarning(lc_playback).noquote()
-            << "cannot keep the cover of" << media_path << "in" << path << "-" << file.errorString();
+            << "cannot keep the cover of" << media_path << "in" << path << "-"
+            << (written.status == fileio::Status::NotRegular ? QStringLiteral("not a regular file")
+                                                             : qt_error_string(written.error));
         return {};
     }
     return path;

@@ -1,7 +1,11 @@
 // Cover pictures embedded in music files, and their copies in the cache.
 #include "player/cover_art.h"
 
+#include "fifo_guard.h"
+
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -136,6 +140,25 @@ TEST_F(CoverArtTest, NoCoverInPlainOrDamagedFiles)
     }
     EXPECT_TRUE(embedded_cover(QDir(dir.path()).filePath("missing.mp3")).data.isEmpty());
     EXPECT_TRUE(embedded_cover(dir.path()).data.isEmpty());
+}
+
+// Catches a FIFO in place of the current music file hanging the player while
+// it looks for a cover, and a drive path read from the working folder.
+TEST_F(CoverArtTest, OnlyRegularFilesWithFullPathsAreRead)
+{
+    const QString fifo = QDir(dir.path()).filePath("pipe.mp3");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    CoverPicture cover;
+    cover.data = "unset";
+    EXPECT_TRUE(testing_support::returns_without_blocking(fifo.toStdString(),
+                                                          [&] { cover = embedded_cover(fifo); }));
+    EXPECT_TRUE(cover.data.isEmpty());
+
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    write("D:\\a\\one.mp3", id3_tag(3, id3_frame(3, "APIC", apic(0, "image/png", 3, "", "X"))) + kAudio);
+    EXPECT_TRUE(embedded_cover(QStringLiteral("D:\\a\\one.mp3")).data.isEmpty());
+    QDir::setCurrent(cwd);
 }
 
 // The copy is made once per version of the file: asked again it is the same
