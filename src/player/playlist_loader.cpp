@@ -38,8 +38,11 @@ LoadOutcome PlaylistLoader::load_pls(const QString& list_path)
     }
     // A folder, a pipe, a file that cannot be read or that is not text: the
     // user is told which file it is, since its name alone looks like a list.
-    m_messages.show(unusable_list_text() + QFileInfo(list_path).fileName() + use_generator_text(), player_title(),
-                    MessageIcon::Exclamation, MessageButtons::Ok);
+    // A file too large to be a list is told with its size (the reader's text).
+    const QFileInfo file(list_path);
+    const bool too_large = file.isFile() && quint64(file.size()) > max_list_file_bytes;
+    m_messages.show(unusable_list_text() + (too_large ? read.error : file.fileName()) + use_generator_text(),
+                    player_title(), MessageIcon::Exclamation, MessageButtons::Ok);
     return LoadOutcome::Unusable;
 }
 

@@ -142,6 +142,23 @@ TEST_F(PlayerLogicTest, UnreadableListIsReportedByName)
     EXPECT_FALSE(settings.values.contains(main_key("LastList")));
 }
 
+// Catches the crash at every start with a list larger than memory (a sparse
+// file of 40 GB): it is an unusable list whose message names the file and its
+// size, and it is not remembered, so the next start does not meet it again.
+TEST_F(PlayerLogicTest, ListLargerThanTheBoundIsUnusable)
+{
+    write_list("huge.lst", "/m/a.mp3\r\n");
+    ASSERT_EQ(::truncate(QFile::encodeName(QDir(dir.path()).filePath("huge.lst")).constData(),
+                         40LL << 30), 0);
+    PlayerLogic& l = start(QStringLiteral("huge.lst"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("播放列表文件无法使用：")));
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("huge.lst")));
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("42949672960")));
+    EXPECT_EQ(l.model.count(), 0);
+    EXPECT_FALSE(settings.values.contains(main_key("LastList")));
+}
+
 // Reloading replaces the model whole and starts at the first entry again.
 TEST_F(PlayerLogicTest, ReloadReplacesModel)
 {
