@@ -6,7 +6,7 @@
 #
 # sonette_e2e.sh <scenario> <Sonette> <make_demo_tones> [artifact folder]
 # scenarios: wrap, media_commands, keys, chooser, missing_list, tips, windows, tray, copy,
-# compact, pulse_output, accessible, command_line, media_interface, no_audio_output;
+# compact, pulse_output, accessible, about, command_line, media_interface, no_audio_output;
 # installed and deb start the player installed from the build folder named by
 # SONETTE_E2E_BUILD_DIR (cmake --install to a temporary prefix, or the
 # package that cpack makes, unpacked).
@@ -1404,6 +1404,50 @@ strip_lines() {
         "push button|收起播放列表|focusable"
 }
 
+# The about window, opened from the playlist window's menu, read as a screen
+# reader reads it: its four component lines carry the versions of the
+# deliverables beside the player.
+scenario_about() {
+    make_tones "$work/tones" "$program_dir/Demo.lst" 30
+    local editor
+    editor=$(dirname "$sonette_binary")/Setwright
+    [ -x "$editor" ] || fail "no Setwright beside $sonette_binary"
+    cp "$editor" "$program_dir/"
+    start_accessibility_bus
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    step "opening the about window from the playlist window's menu"
+    start_player
+    expect 10 "$tone1" title
+    wait_for 10 "the playlist window" window_shown '^Sonette 播放列表$'
+    list=$(playlist_window)
+    strip=$(strip_window)
+    xdotool mousemove --window "$list" 40 8 click 3
+    wait_for 5 "the popup menu" popup_menu_shown
+    # From the bottom: 退出, 你知道吗？, 使用说明, 关于此程序.
+    xdotool key --clearmodifiers Up Up Up Up Return
+    wait_for 10 "the about window" window_shown '^关于 Sonette$'
+
+    step "its four lines carry the deliverables' versions"
+    local file expected
+    for file in Sonette Setwright libSNCtrlib.so libSNCommon.so; do
+        expected=$(shown_version "$program_dir/$file")
+        [ -n "$expected" ] || fail "no version note in $file"
+        wait_for 10 "the about window's line of $file with $expected" about_line_shows "$expected"
+    done
+    focus_strip
+    key x
+    expect_clean_exit
+}
+
+# The version a deliverable's package note carries.
+shown_version() {
+    readelf --notes "$1" 2>/dev/null | sed -n 's/.*"version":"\([0-9.]*\)".*/\1/p' | head -n1
+}
+
+about_line_shows() {
+    accessible tree Sonette "关于 Sonette" | grep -q -- "--  $1|"
+}
+
 window_gone() { ! window_shown "$1"; }
 
 named_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1; }
@@ -1673,6 +1717,7 @@ windows) scenario_windows ;;
 tray) scenario_tray ;;
 tray_sni) scenario_tray_sni ;;
 accessible) scenario_accessible ;;
+about) scenario_about ;;
 english) scenario_english ;;
 installed) scenario_installed ;;
 deb) scenario_deb ;;
