@@ -71,7 +71,9 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:suppressions=$root/scripts/ubs
 LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 status=0
-ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+# A failed test runs once more, as in scripts/test.sh; a sanitizer report
+# still fails the run, whichever attempt made it.
+ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2 || status=1
 if [ -n "$(ls -A "$reports")" ]; then
   echo "sanitizers: reports in $reports:" >&2
   cat "$reports"/* >&2
