@@ -5,6 +5,8 @@
 #include "player/list_commands.h"
 #include "player/playlist_item_model.h"
 
+#include "music_paths.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -18,19 +20,7 @@ using namespace sonette;
 
 constexpr int kEntries = 100000;
 
-PlaylistEntries make_entries()
-{
-    PlaylistEntries entries;
-    entries.paths.reserve(kEntries);
-    for (int i = 0; i < kEntries; ++i)
-        entries.paths.push_back(
-            QStringLiteral("/home/listener/Music/Artist %1/Album %2/%3 - Track title %4.mp3")
-                .arg(i % 1000)
-                .arg(i % 100)
-                .arg(i % 20 + 1)
-                .arg(i));
-    return entries;
-}
+PlaylistEntries make_entries() { return bench::music_library_entries(kEntries); }
 
 struct Rig {
     Rig()
