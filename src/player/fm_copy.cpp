@@ -2,9 +2,9 @@
 
 #include "controls/MyLabel.h"
 #include "controls/MyProgressBar.h"
+#include "player/control_place.h"
 #include "player/picture_button_widget.h"
 #include "player/press_label_widget.h"
-#include "controls/twips.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -15,23 +15,6 @@
 #include <utility>
 
 namespace sonette {
-
-namespace {
-QRect twips_rect(int left, int top, int width, int height)
-{
-    return {pixels_from_twips(left), pixels_from_twips(top), pixels_from_twips(width),
-            pixels_from_twips(height)};
-}
-
-template <typename Widget>
-Widget* placed(Widget* widget, const char* name, const QString& accessible_name, QRect place)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(accessible_name);
-    widget->setGeometry(place);
-    return widget;
-}
-} // namespace
 
 fm_copy::fm_copy(std::function<std::vector<QString>()> current_list,
                  std::unique_ptr<FileCopier> copier, MessageBox& messages,

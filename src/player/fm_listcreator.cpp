@@ -2,8 +2,8 @@
 
 #include "controls/MyLabel.h"
 #include "controls/MySignal.h"
+#include "player/control_place.h"
 #include "player/picture_button_widget.h"
-#include "controls/twips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,23 +16,6 @@
 #include <utility>
 
 namespace sonette {
-
-namespace {
-QRect twips_rect(int left, int top, int width, int height)
-{
-    return {pixels_from_twips(left), pixels_from_twips(top), pixels_from_twips(width),
-            pixels_from_twips(height)};
-}
-
-template <typename Widget>
-Widget* placed(Widget* widget, const char* name, const QString& accessible_name, QRect place)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleName(accessible_name);
-    widget->setGeometry(place);
-    return widget;
-}
-} // namespace
 
 fm_listcreator::fm_listcreator(ListCreatorServices services, QString program_dir,
                                std::function<void()> open_chooser, std::function<void()> closed,
